@@ -1,0 +1,51 @@
+#pragma once
+// The input of one frame: keys held, pressed and released this frame, and the
+// touches (the mouse is touch 0). Every event passes through `apply`, so a
+// recorder sees exactly what the game sees.
+#include "platform/input/InputEvent.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace gemhop::platform {
+
+struct Touch {
+    int id = 0;
+    Vec2 position{};
+    bool began = false;  // pressed this frame
+    bool ended = false;  // released this frame (still listed for this frame)
+};
+
+class Input {
+public:
+    // Starts a frame: this frame's edges are cleared, ended touches are dropped.
+    void beginFrame();
+    void apply(const InputEvent& event);
+    // Everything is released (focus lost); releases count as this frame's edges.
+    void releaseAll();
+
+    bool getKey(Key key) const { return held_[index(key)]; }
+    bool getKeyDown(Key key) const { return pressed_[index(key)]; }
+    bool getKeyUp(Key key) const { return released_[index(key)]; }
+    bool anyKeyDown() const;
+
+    const std::vector<Touch>& touches() const { return touches_; }
+    const Touch* touch(int id) const;
+    // The mouse or any touch went down / up this frame.
+    bool pointerPressed() const;
+    bool pointerReleased() const;
+
+    // Called for every applied event (recording).
+    void setListener(std::function<void(const InputEvent&)> listener) { listener_ = std::move(listener); }
+
+private:
+    static size_t index(Key k) { return static_cast<size_t>(k); }
+
+    static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
+    std::array<bool, kKeys> held_{}, pressed_{}, released_{};
+    std::vector<Touch> touches_;
+    std::function<void(const InputEvent&)> listener_;
+};
+
+}  // namespace gemhop::platform
