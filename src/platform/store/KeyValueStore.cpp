@@ -4,8 +4,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -250,6 +254,22 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(const fs::path& path, Map& load
     auto status = fs::status(path, ec);
     if (!ec && fs::exists(status) && !fs::is_regular_file(status))
         return fail(SQLITE_CANTOPEN, "it is not a regular file");
+    // Check the header before SQLite sees the file: opening it would reset a -wal/-shm found
+    // beside a file that is not a database, and those must be kept as they were. An empty file
+    // is fine (a new store whose first pages may still be in its -wal).
+    if (!ec && fs::exists(status)) {
+        static constexpr char kMagic[] = "SQLite format 3";  // 16 bytes with the terminating NUL
+        char header[100];
+        std::size_t got = 0;
+        if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+            got = std::fread(header, 1, sizeof header, f);
+            std::fclose(f);
+        } else {
+            return fail(SQLITE_CANTOPEN, fmt::format("it cannot be read: {}", std::strerror(errno)));
+        }
+        if (got > 0 && (got < sizeof header || std::memcmp(header, kMagic, sizeof kMagic) != 0))
+            return fail(SQLITE_NOTADB, "it is not a database file (bad header)");
+    }
 
     int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return fail(rc, describe(db_, rc));
@@ -274,8 +294,12 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(const fs::path& path, Map& load
         if (rc == SQLITE_OK) rc = sqlite3_step(check.stmt);
         if (rc != SQLITE_ROW) return fail(rc, "PRAGMA quick_check: " + describe(db_, rc));
         auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
-        if (!text || std::string_view(text) != "ok")
-            return fail(SQLITE_CORRUPT, std::string("integrity check: ") + (text ? text : "no answer"));
+        if (!text || std::string_view(text) != "ok") {
+            std::string problem = text ? text : "no answer";
+            std::replace(problem.begin(), problem.end(), '\n', ' ');
+            if (problem.size() > 200) problem = problem.substr(0, 200) + "...";
+            return fail(SQLITE_CORRUPT, "integrity check: " + problem);
+        }
     }
     if (!run(db_, kSchema, &error, &rc)) return fail(rc, error);
 
