@@ -28,7 +28,7 @@ public:
     T* find(std::string_view name) {
         auto& k = kind<T>();
         if (auto it = k.items.find(std::string(name)); it != k.items.end()) return static_cast<T*>(it->second.get());
-        if (!k.loader) return nullptr;
+        if (!k.loader.has_value()) return nullptr;
         auto loaded = std::any_cast<Loader<T>&>(k.loader)(name);
         if (!loaded) return nullptr;
         return add<T>(std::string(name), std::move(loaded));

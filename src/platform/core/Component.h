@@ -104,6 +104,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    bool startQueued_ = false;
     bool enabledCalled_ = false;  // onEnable ran without a matching onDisable
     bool destroyPending_ = false;
     bool dead_ = false;

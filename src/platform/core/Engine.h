@@ -76,6 +76,9 @@ public:
     // Tells every component the app was paused (focus lost, minimised) or resumed.
     void applicationPause(bool paused);
 
+    // Asks the drawing system to save the last drawn frame; false when nothing draws.
+    bool saveScreenshot(const std::string& path);
+
     // The run's snapshot: scene, objects with their registered fields, systems' data.
     nlohmann::json snapshot() const;
 

@@ -68,6 +68,7 @@ private:
     void destroyNow(Object& object);
     void destroyComponentNow(Component& c);
     void markDestroy(Object& object);
+    static void markAttached(Object& object);
 
     Engine& engine_;
     std::vector<std::unique_ptr<Object>> roots_;

@@ -28,7 +28,8 @@ public:
 
     // Frame steps; `gameTime` and `realTime` are the clocks of this frame.
     void resumeFrameRoutines(double gameTime, double realTime);
-    void fireInvokes(double gameTime);
+    // Timed calls stand still while the time scale is 0 (`clockRunning` false).
+    void fireInvokes(double gameTime, bool clockRunning);
     void resumeEndOfFrame();
     void clear();
 
@@ -41,7 +42,7 @@ private:
         Component* owner;
         Routine::Handle handle;
         double deadline = 0;
-        int startedFrame = 0;
+        int armedFrame = 0;
         bool running = false;
         bool stopRequested = false;
     };
@@ -51,6 +52,7 @@ private:
         std::string operation;
         double due;
         double interval;  // < 0: once
+        int armedFrame;
         bool cancelled = false;
     };
 

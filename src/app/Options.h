@@ -1,0 +1,26 @@
+#pragma once
+// The command line of the game.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace gemhop::app {
+
+struct Options {
+    std::string scene;       // empty: the main menu
+    bool headless = false;
+    std::optional<int> frames;
+    std::string screenshot;
+    std::string dataDir;     // the store and caches
+    std::optional<std::uint64_t> seed;
+    std::string record;
+    std::string input;
+    std::string dump;
+    bool fullscreen = false;
+};
+
+// Parses the command line. On a bad option prints a message and returns the exit
+// code in `exitCode` (2 for errors, 0 for --help).
+std::optional<Options> parseOptions(int argc, char** argv, int& exitCode);
+
+}  // namespace gemhop::app
