@@ -2,17 +2,42 @@
 
 #include <spdlog/spdlog.h>
 
+#include <memory>
 #include <mutex>
 #include <vector>
 
 namespace gemhop::platform {
 namespace {
 
+// Listeners are held by shared pointers and notified without the lock held, so a listener may
+// log (the nested message is delivered in full), add listeners, or remove itself or others while
+// it is being notified: a listener removed during a notification is not called afterwards, and
+// the one running stays alive until it returns.
 struct LogHub {
+    struct Entry {
+        int id;
+        std::shared_ptr<Log::Listener> listener;
+    };
     std::mutex mutex;
-    std::vector<std::pair<int, Log::Listener>> listeners;
+    std::vector<Entry> listeners;  // in ascending id order (ids only grow)
     int nextId = 1;
     bool console = true;
+
+    // Built before the hub finishes constructing, spdlog's registry outlives the hub: messages
+    // logged by other static objects' destructors still have a console to go to.
+    LogHub() { spdlog::default_logger(); }
+
+    // The first listener with an id above `after` and below `limit`, or none.
+    std::shared_ptr<Log::Listener> next(int after, int limit, int& id) {
+        std::lock_guard lock(mutex);
+        for (auto& e : listeners) {
+            if (e.id > after && e.id < limit) {
+                id = e.id;
+                return e.listener;
+            }
+        }
+        return nullptr;
+    }
 };
 
 LogHub& hub() {
@@ -35,12 +60,12 @@ const char* logTypeName(LogType type) {
 
 void Log::write(LogType type, std::string_view message) {
     auto& h = hub();
-    std::vector<std::pair<int, Listener>> listeners;
     bool console;
+    int limit;  // listeners added while this message is being delivered do not hear it
     {
         std::lock_guard lock(h.mutex);
-        listeners = h.listeners;
         console = h.console;
+        limit = h.nextId;
     }
     if (console) {
         switch (type) {
@@ -51,21 +76,36 @@ void Log::write(LogType type, std::string_view message) {
             case LogType::Assert: spdlog::critical("{}", message); break;
         }
     }
-    for (auto& [id, listener] : listeners) listener(type, message);
+    int id = 0;
+    while (auto listener = h.next(id, limit, id)) {
+        // A failing listener must not break the code that logged, nor keep the others from hearing.
+        try {
+            (*listener)(type, message);
+        } catch (...) {
+        }
+    }
 }
 
 int Log::addListener(Listener listener) {
     auto& h = hub();
+    auto shared = std::make_shared<Listener>(std::move(listener));
     std::lock_guard lock(h.mutex);
     int id = h.nextId++;
-    h.listeners.emplace_back(id, std::move(listener));
+    h.listeners.push_back({id, std::move(shared)});
     return id;
 }
 
 void Log::removeListener(int id) {
     auto& h = hub();
+    std::shared_ptr<Listener> removed;  // released after the lock, in case its captures log
     std::lock_guard lock(h.mutex);
-    std::erase_if(h.listeners, [id](auto& p) { return p.first == id; });
+    for (auto it = h.listeners.begin(); it != h.listeners.end(); ++it) {
+        if (it->id == id) {
+            removed = std::move(it->listener);
+            h.listeners.erase(it);
+            break;
+        }
+    }
 }
 
 void Log::setConsoleOutput(bool enabled) {

@@ -1,0 +1,79 @@
+#include "platform/services/DataDirectory.h"
+
+#include "platform/services/Log.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <system_error>
+
+namespace gemhop::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct State {
+    std::mutex mutex;
+    fs::path override;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+fs::path absoluteEnv(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) return {};
+    fs::path p = value;
+    return p.is_absolute() ? p : fs::path{};
+}
+
+fs::path home() {
+    if (fs::path h = absoluteEnv("HOME"); !h.empty()) return h;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/') return pw->pw_dir;
+    return {};
+}
+
+}  // namespace
+
+fs::path DataDirectory::resolve() {
+    {
+        State& s = state();
+        std::lock_guard lock(s.mutex);
+        if (!s.override.empty()) return s.override;
+    }
+    if (fs::path xdg = absoluteEnv("XDG_DATA_HOME"); !xdg.empty()) return xdg / "gemhop";
+    if (fs::path h = home(); !h.empty()) return h / ".local" / "share" / "gemhop";
+    std::error_code ec;
+    fs::path tmp = fs::temp_directory_path(ec);
+    if (ec) tmp = "/tmp";
+    fs::path fallback = tmp / ("gemhop-" + std::to_string(getuid()));
+    static std::once_flag warned;
+    std::call_once(warned, [&] {
+        Log::warning("DataDirectory: no home folder is known; keeping data in {}", fallback.string());
+    });
+    return fallback;
+}
+
+fs::path DataDirectory::path() {
+    fs::path dir = resolve();
+    // Checked on every call (one stat when it exists): the folder may be removed while we run.
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec || !fs::is_directory(dir, ec)) {
+        Log::error("DataDirectory: cannot create {}: {}", dir.string(), ec ? ec.message() : "not a folder");
+    }
+    return dir;
+}
+
+void DataDirectory::setOverride(const fs::path& dir) {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    s.override = dir;
+}
+
+}  // namespace gemhop::platform
