@@ -13,7 +13,9 @@
 //   another type than it was stored with returns the caller's default.
 // - A file that cannot be opened or is corrupt never stops the game: it is moved aside (kept
 //   for inspection, renamed with a timestamp, its -wal/-shm with it), the store starts from
-//   defaults and an error goes to the log.
+//   defaults and an error goes to the log. A write-protected file is moved aside the same way
+//   but its values are carried over to the fresh file; a file that another program keeps locked
+//   is not broken and is left alone (the store then runs from memory, with an error logged).
 // - Not thread-safe: the game uses it from the main loop only.
 #include <nlohmann/json.hpp>
 
