@@ -4,7 +4,10 @@
 #include "platform/core/DataLoader.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
+#include "platform/services/AppServices.h"
+#include "platform/services/DataDirectory.h"
 #include "platform/services/Log.h"
+#include "platform/services/Random.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -17,6 +20,9 @@ Engine* gCurrent = nullptr;
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     if (gCurrent) throw std::logic_error("only one engine can run at a time");
     gCurrent = this;
+    DataDirectory::setOverride(config_.userDataDir);
+    Random::seed(config_.seed);
+    AppServices::resetQuit();
     scene_ = std::make_unique<Scene>(*this);
     scenes_ = std::make_unique<SceneManager>(*this);
     DataLoader::installTemplateLoader(*this);
@@ -30,6 +36,7 @@ Engine::~Engine() {
     shutdown();
     systems_.clear();
     scheduler_.clear();
+    DataDirectory::setOverride({});
     gCurrent = nullptr;
 }
 
@@ -116,6 +123,7 @@ void Engine::frame(bool draw) {
         compactLists();
     }
     for (auto& s : systems_) s->endFrame();
+    if (AppServices::quitRequested()) quit_ = true;
 }
 
 void Engine::runStarts() {
@@ -175,9 +183,10 @@ void Engine::forget(Component& c) {
 void Engine::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
-    for (auto& s : systems_) s->shutdown();
+    // Objects go first: what they write while going away is still flushed.
     scene_->destroyAll();
     compactLists();
+    for (auto& s : systems_) s->shutdown();
 }
 
 void Engine::applicationPause(bool paused) {

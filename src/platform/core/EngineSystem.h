@@ -21,7 +21,7 @@ public:
     virtual void draw() {}                     // step 7, only on drawn frames
     virtual void endFrame() {}                 // after deferred destroys
     virtual void sceneLoaded() {}
-    virtual void shutdown() {}                 // a normal exit, before objects go away
+    virtual void shutdown() {}                 // a normal exit, after every object is gone
     // Saves the last drawn frame as a PNG; false when this system does not draw.
     virtual bool saveScreenshot(const std::string& /*path*/) { return false; }
     // Adds what this system holds to the run's JSON snapshot.
