@@ -1,0 +1,75 @@
+// The cost of one frame of the core loop with 2,000 active and 10,000 inactive
+// components, and the heap allocations of a steady-state frame (goal: none).
+#include "platform/core/Engine.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/Time.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+// Counting replacements of the global allocation functions; GCC cannot see that
+// they pair with each other.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+using namespace gemhop::platform;
+
+namespace {
+
+class Ticker : public Component {
+public:
+    float value = 0;
+    void update() override { value += Time::deltaTime(); }
+    void lateUpdate() override { transform().setLocalPosition({value, 0, 0}); }
+};
+
+struct World {
+    Engine engine{EngineConfig{}};
+    World(int active, int inactive) {
+        engine.scenes().registerBuilder("bench", [=](Scene& s) {
+            for (int i = 0; i < active; ++i) s.createObject("a")->addComponent<Ticker>();
+            Object* sleeping = s.createObject("sleeping");
+            sleeping->setActive(false);
+            for (int i = 0; i < inactive; ++i) s.createObject("i", sleeping)->addComponent<Ticker>();
+        });
+        engine.scenes().loadNow("bench");
+        for (int i = 0; i < 10; ++i) engine.frame();  // past the first frames' starts
+    }
+};
+
+void BM_Frame(benchmark::State& state) {
+    World w(2000, 10000);
+    for (auto _ : state) w.engine.frame();
+}
+BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
+
+void BM_SteadyFrameAllocations(benchmark::State& state) {
+    World w(2000, 10000);
+    long total = 0, frames = 0;
+    for (auto _ : state) {
+        long before = gAllocations.load();
+        w.engine.frame();
+        total += gAllocations.load() - before;
+        ++frames;
+    }
+    state.counters["allocations_per_frame"] = frames ? static_cast<double>(total) / frames : 0;
+}
+BENCHMARK(BM_SteadyFrameAllocations)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
