@@ -1,0 +1,190 @@
+#pragma once
+// Internal to the physics library (only its sources include this): the Box2D world
+// behind PhysicsSystem, the layer filter, the report queue and the queries.
+//
+// How our bodies map onto Box2D:
+//  - A Rigidbody2D is one b2Body. Static is b2_staticBody; dynamic and kinematic are
+//    both b2_dynamicBody. Kinematic is emulated ("pseudo-kinematic"): gravity scale 0,
+//    a mass of 9999, our velocity written before each step and its pose put back after
+//    the step if a contact moved it; PreSolve switches off every contact between two
+//    bodies of which neither is truly dynamic, so nothing pushes it and it pushes no
+//    static or kinematic thing. Box2D reports contacts only when one side is a
+//    b2_dynamicBody, so this gives kinematic–static and kinematic–kinematic trigger
+//    reports. Switching kinematic on and off never calls SetType, so contacts survive.
+//  - A collider without a body gets a b2_staticBody of its own. The first time code
+//    moves it, it is moved onto a pseudo-kinematic body of its own ("moved by its
+//    transform") and is reported like a kinematic body from then on.
+//  - Each collider is one fixture; its offset, the scale and rotation of its object and
+//    its place under its body are built into the shape.
+//
+// Reports: the contact listener only records {collider, collider, kind} into a queue,
+// which is delivered after the step, or at once for reports caused by a call outside
+// the step (a collider switched off, a body type switched). Reports appended while
+// delivering are delivered in the same pass.
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsSettings.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/physics/Rigidbody2D.h"
+
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace gemhop::platform {
+
+class Collider;
+class Component;
+
+class PhysicsWorld final : public b2ContactFilter, public b2ContactListener {
+public:
+    static constexpr float kKinematicMass = 9999.0f;
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
+
+    explicit PhysicsWorld(const PhysicsSettings& settings);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The world of the engine the component lives in; nullptr when there is none.
+    static PhysicsWorld* of(const Component& component);
+
+    const PhysicsSettings& settings() const { return settings_; }
+    void setGravity(Vec2 gravity);
+    // Changes the matrix; pairs it now forbids end and pairs it allows begin at the next step.
+    void setLayersMeet(int a, int b, bool meet);
+
+    // Writes changed transforms to the world, steps once, writes moved bodies back to
+    // their transforms and delivers the step's reports.
+    void step(float dt);
+    // Writes the transforms of bodies and moved colliders to the world (before queries).
+    void syncForQueries();
+    void deliverReports();
+    // After a normal exit begins: no more reports.
+    void setQuiet(bool quiet);
+
+    void enableCollider(Collider& c);
+    void disableCollider(Collider& c);
+    // quietly: from a destructor, nothing is reported.
+    void forgetCollider(Collider& c, bool quietly = false);
+    void colliderShapeChanged(Collider& c);
+    void colliderTriggerChanged(Collider& c);
+    void colliderMaterialChanged(Collider& c);
+
+    void enableBody(Rigidbody2D& rb);
+    void disableBody(Rigidbody2D& rb);
+    void forgetBody(Rigidbody2D& rb);
+    // From a destructor: the body and its fixtures go, nothing is reported.
+    void dropBody(Rigidbody2D& rb);
+    void bodyTypeChanged(Rigidbody2D& rb, BodyType before);
+    void bodyVelocityChanged(Rigidbody2D& rb);
+    void bodyMassChanged(Rigidbody2D& rb);
+    void bodyGravityScaleChanged(Rigidbody2D& rb);
+    void bodyFixedRotationChanged(Rigidbody2D& rb);
+
+    RaycastHit raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask);
+    RaycastHit linecast(Vec2 start, Vec2 end, LayerMask mask);
+    // Colliders (no triggers) on the mask's layers overlapping the circle, up to out.size();
+    // returns how many were written.
+    int overlapCircle(Vec2 center, float radius, LayerMask mask, std::span<Collider*> out);
+
+    int bodyCount() const { return static_cast<int>(bodies_.size()); }
+    int colliderCount() const;
+    int touchingCount() const { return static_cast<int>(reported_.size()); }
+
+private:
+    struct ColliderId {
+        std::uint32_t slot = 0, generation = 0;
+        bool operator==(const ColliderId&) const = default;
+    };
+    enum class ReportKind : std::uint8_t { TriggerEnter, TriggerExit, CollisionEnter, CollisionExit };
+    struct Report {
+        ColliderId a, b;
+        ReportKind kind;
+        Vec2 normal;  // from a towards b
+        Vec2 point;
+    };
+    struct Reported {
+        b2Contact* contact;
+        bool trigger;
+    };
+    // A reported contact of a collider being moved to another body: its exit is held
+    // back for one step, and dropped when the same pair begins again in that step.
+    struct Held {
+        ColliderId a, b;
+        bool trigger;
+    };
+    struct Slot {
+        Collider* collider = nullptr;
+        std::uint32_t generation = 0;
+    };
+    enum class Kind : std::uint8_t { Static, Kinematic, Dynamic };
+
+    // b2ContactFilter, b2ContactListener
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+
+    static Collider* colliderOf(b2Fixture* f);
+    static Kind kindOf(b2Fixture* f);
+    static bool reportable(b2Fixture* a, b2Fixture* b);
+
+    ColliderId idOf(const Collider& c) const { return {c.slot_, c.generation_}; }
+    Collider* lookup(ColliderId id) const;
+    void registerCollider(Collider& c);
+
+    // Bodies and fixtures.
+    b2Body* ensureBody(Rigidbody2D& rb);
+    void applyMass(Rigidbody2D& rb);
+    void applyMode(Rigidbody2D& rb);
+    void createFixture(Collider& c, b2Body& body);
+    void destroyHostOrFixture(Collider& c);
+    void rehome(Collider& c);
+    void holdContacts(Collider& c);
+    void releaseHeld(const Collider& c);
+    void expireHeld();
+    void promote(Collider& c);
+    Rigidbody2D* nearestBody(const Collider& c) const;
+    void rehomeSubtree(Object& o, Rigidbody2D& rb);
+
+    // Transforms.
+    bool syncBody(Rigidbody2D& rb);
+    void syncHosted(Collider& c);
+    bool refreshShape(Collider& c, const b2Body& body);
+    bool refreshLayer(Collider& c);
+    void writeBack(float dt);
+    void reevaluate(b2Body& body);
+
+    // Reports.
+    std::vector<Reported>::iterator findReported(b2Contact* contact);
+    void queueBegin(b2Contact* contact, Collider& a, Collider& b, bool trigger);
+    void deliverSide(Collider& own, Collider& other, ReportKind kind, Vec2 normal, Vec2 point);
+
+    // Lists with O(1) removal (each element knows its index).
+    template <class T>
+    static void listAdd(std::vector<T*>& list, T& item);
+    template <class T>
+    static void listRemove(std::vector<T*>& list, T& item);
+
+    PhysicsSettings settings_;
+    b2World world_;
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Collider*> staticHosted_;
+    std::vector<Collider*> movedHosted_;
+    std::vector<Reported> reported_;  // sorted by contact
+    std::vector<Held> held_;
+    std::vector<Report> queue_;
+    Rigidbody2D* leaving_ = nullptr;  // a body being destroyed: no longer anyone's nearest
+    int muted_ = 0;
+    bool delivering_ = false;
+    bool stepping_ = false;
+    bool quiet_ = false;
+};
+
+}  // namespace gemhop::platform
