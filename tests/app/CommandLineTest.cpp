@@ -1,0 +1,96 @@
+// The game program's command line: headless runs, bad options, record, replay and dump.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    std::string output;
+};
+
+// Runs the program with `args` (already quoted for the shell); output and errors together.
+Run runGame(const std::string& args) {
+    std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + GEMHOP_BINARY + " " + args + " 2>&1";
+    Run r;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.output.append(buffer, n);
+    int status = pclose(pipe);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class CommandLine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("gemhop-cli-" + std::to_string(std::random_device{}()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string path(const std::string& name) const { return (dir / name).string(); }
+    std::string dataDir() const { return " --data-dir " + path("data"); }
+    fs::path dir;
+};
+
+TEST_F(CommandLine, HeadlessRunForAFixedNumberOfFramesExitsCleanly) {
+    Run r = runGame("--headless --frames 120" + dataDir() + " --dump " + path("dump.json"));
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    auto dump = nlohmann::json::parse(readFile(path("dump.json")));
+    EXPECT_EQ(dump["frame"], 120);
+    EXPECT_EQ(dump["scene"]["name"], "0A");
+    EXPECT_TRUE(dump.contains("store"));
+    EXPECT_TRUE(fs::exists(path("data/store.db")));
+}
+
+TEST_F(CommandLine, BadOptionsAndValuesExitWithCodeTwoAndAMessage) {
+    for (std::string args : {"--no-such-option", "--frames", "--frames abc", "--frames -3", "--seed x",
+                             "--input /no/such/file", "--headless --frames 1 --scene no-such-scene"}) {
+        Run r = runGame(args + dataDir());
+        EXPECT_EQ(r.exitCode, 2) << args << "\n" << r.output;
+        EXPECT_FALSE(r.output.empty()) << args;
+    }
+}
+
+TEST_F(CommandLine, AMalformedInputFileNamesItsLine) {
+    std::ofstream(path("bad.txt")) << "# fine\n10 key Space down\n11 key Nope down\n";
+    Run r = runGame("--headless --frames 5 --input " + path("bad.txt") + dataDir());
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.output.find("bad.txt:3"), std::string::npos) << r.output;
+}
+
+TEST_F(CommandLine, ARecordedRunPlayedBackGivesTheSameDump) {
+    std::ofstream(path("in.txt")) << "5 key Right down\n40 key Right up\n41 key Space down\n"
+                                     "45 key Space up\n60 touch 0 100 80 down\n62 touch 0 100 80 up\n";
+    std::string common = " --headless --frames 90 --seed 7";
+    Run first = runGame(common + " --input " + path("in.txt") + " --record " + path("rec.txt") + " --dump " +
+                        path("a.json") + " --data-dir " + path("d1"));
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    Run replay = runGame(common + " --input " + path("rec.txt") + " --dump " + path("b.json") + " --data-dir " +
+                         path("d2"));
+    ASSERT_EQ(replay.exitCode, 0) << replay.output;
+    EXPECT_EQ(readFile(path("a.json")), readFile(path("b.json")));
+    std::string rec = readFile(path("rec.txt"));
+    EXPECT_NE(rec.find("41 key Space down"), std::string::npos) << rec;
+    EXPECT_NE(rec.find("60 touch 0 100 80 down"), std::string::npos) << rec;
+}
+
+}  // namespace
