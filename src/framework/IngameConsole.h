@@ -1,0 +1,79 @@
+#pragma once
+// A hidden window listing the messages written to the platform log, for testers:
+// holding a press on the screen (not on a widget) for five seconds opens it.
+//
+// While enabled the console listens to the platform log and records every message,
+// oldest first and without limit. Messages logged on other threads are recorded at
+// the console's next update (the list is only touched on the main thread).
+//
+// Long press, checked every frame while the window is closed: a primary press (the
+// mouse, or a finger going down while no other is held) that is not over a widget
+// starts a five-second wait, unless a wait is already running; releasing it ends the
+// wait; when the wait ends with the press still held, the window opens. The wait is a
+// timed call of CheckHoldingTimeToShow, so it runs on game time.
+#include "framework/PointerOverWidgetTest.h"
+#include "framework/SingletonFreeAlive.h"
+#include "platform/core/Math.h"
+#include "platform/services/Log.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gemhop {
+
+class IngameConsole : public SingletonFreeAlive<IngameConsole> {
+public:
+    struct Log {
+        std::string time;  // seconds since start-up when it was recorded
+        std::string message;
+        std::string stackTrace;
+        platform::LogType type = platform::LogType::Info;
+    };
+
+    static constexpr int margin = 20;
+    static constexpr float HOLD_SECONDS = 5.0f;
+    static const std::map<platform::LogType, platform::Color> logTypeColors;
+
+    std::vector<Log> logs;
+    bool show = false;
+    bool collapse = false;
+    platform::Vec2 scrollPosition{};
+    bool holdToShow = false;
+    // Whether a press is over a widget; nullptr: no widget is ever in the way.
+    const PointerOverWidgetTest* widgetTest = nullptr;
+
+    IngameConsole();
+    ~IngameConsole() override;
+
+    void Show() { show = true; }
+    void Hide() { show = false; }
+    // The "Clear" button.
+    void Clear() { logs.clear(); }
+    void RecordLog(std::string_view message, std::string_view stackTrace, platform::LogType type);
+    void CheckHoldingTimeToShow();
+
+    // The entries the window lists, in order: with `collapse`, an entry whose message
+    // equals the one before it in `logs` is left out.
+    std::vector<const Log*> VisibleLogs() const;
+
+    void OnAwake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void update() override;
+
+private:
+    struct Inbox;
+
+    void drainInbox();
+    void readLongPress();
+    bool overWidget(int touchId, platform::Vec2 position) const;
+
+    std::shared_ptr<Inbox> inbox_;
+    int logListener_ = 0;
+    int primaryTouch_ = -1;  // the touch whose release ends the wait; -1: none held
+};
+
+}  // namespace gemhop
