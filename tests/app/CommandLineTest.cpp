@@ -14,15 +14,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Run {
+struct GameRun {
     int exitCode = -1;
     std::string output;
 };
 
 // Runs the program with `args` (already quoted for the shell); output and errors together.
-Run runGame(const std::string& args) {
+GameRun runGame(const std::string& args) {
     std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + GEMHOP_BINARY + " " + args + " 2>&1";
-    Run r;
+    GameRun r;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
     char buffer[4096];
@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(CommandLine, HeadlessRunForAFixedNumberOfFramesExitsCleanly) {
-    Run r = runGame("--headless --frames 120" + dataDir() + " --dump " + path("dump.json"));
+    GameRun r = runGame("--headless --frames 120" + dataDir() + " --dump " + path("dump.json"));
     EXPECT_EQ(r.exitCode, 0) << r.output;
     auto dump = nlohmann::json::parse(readFile(path("dump.json")));
     EXPECT_EQ(dump["frame"], 120);
@@ -64,7 +64,7 @@ TEST_F(CommandLine, HeadlessRunForAFixedNumberOfFramesExitsCleanly) {
 TEST_F(CommandLine, BadOptionsAndValuesExitWithCodeTwoAndAMessage) {
     for (std::string args : {"--no-such-option", "--frames", "--frames abc", "--frames -3", "--seed x",
                              "--input /no/such/file", "--headless --frames 1 --scene no-such-scene"}) {
-        Run r = runGame(args + dataDir());
+        GameRun r = runGame(args + dataDir());
         EXPECT_EQ(r.exitCode, 2) << args << "\n" << r.output;
         EXPECT_FALSE(r.output.empty()) << args;
     }
@@ -72,7 +72,7 @@ TEST_F(CommandLine, BadOptionsAndValuesExitWithCodeTwoAndAMessage) {
 
 TEST_F(CommandLine, AMalformedInputFileNamesItsLine) {
     std::ofstream(path("bad.txt")) << "# fine\n10 key Space down\n11 key Nope down\n";
-    Run r = runGame("--headless --frames 5 --input " + path("bad.txt") + dataDir());
+    GameRun r = runGame("--headless --frames 5 --input " + path("bad.txt") + dataDir());
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find("bad.txt:3"), std::string::npos) << r.output;
 }
@@ -81,10 +81,10 @@ TEST_F(CommandLine, ARecordedRunPlayedBackGivesTheSameDump) {
     std::ofstream(path("in.txt")) << "5 key Right down\n40 key Right up\n41 key Space down\n"
                                      "45 key Space up\n60 touch 0 100 80 down\n62 touch 0 100 80 up\n";
     std::string common = " --headless --frames 90 --seed 7";
-    Run first = runGame(common + " --input " + path("in.txt") + " --record " + path("rec.txt") + " --dump " +
+    GameRun first = runGame(common + " --input " + path("in.txt") + " --record " + path("rec.txt") + " --dump " +
                         path("a.json") + " --data-dir " + path("d1"));
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    Run replay = runGame(common + " --input " + path("rec.txt") + " --dump " + path("b.json") + " --data-dir " +
+    GameRun replay = runGame(common + " --input " + path("rec.txt") + " --dump " + path("b.json") + " --data-dir " +
                          path("d2"));
     ASSERT_EQ(replay.exitCode, 0) << replay.output;
     EXPECT_EQ(readFile(path("a.json")), readFile(path("b.json")));
