@@ -100,6 +100,8 @@ void Animator::enterState(int state, double time) {
 }
 
 void Animator::onEnable() {
+    // Targets are looked up again at the first update: children may have changed while off.
+    bindingsResolved_ = false;
     if (!system_)
         if (auto* s = object().scene().engine().system<AnimationSystem>()) s->add(*this);
 }
@@ -293,8 +295,8 @@ bool Animator::fireEvents(const AnimatorController::State& s, double from, doubl
             if (!received)
                 Log::warning("Animation event '{}' at {} s of state '{}' (controller '{}') on '{}' has no receiver",
                              e.operation, e.time, s.name, bound_ ? bound_->name() : std::string("?"), where());
-            // A receiver reset this animator (deactivated its object), played over it
-            // or changed its controller: the rest of this update belongs to the old state.
+            // A receiver reset this animator (switched its object off) or gave it another
+            // controller: the rest of this update belonged to the state that is gone.
             if (generation != generation_) return false;
         }
     }
@@ -355,6 +357,14 @@ void Animator::resolveBindings() {
         const auto& target = targets[i];
         Binding& b = bindings_[i];
         Object* o = target.path.empty() ? &object() : object().findChild(target.path);
+        if (b.object.get() != o) b.offset = {};  // an offset added to another object is not this one's
+        b.object.reset();
+        b.component.reset();
+        b.alpha = nullptr;
+        b.renderer = nullptr;
+        b.lastSprite = nullptr;
+        b.lastActive = -1;
+        b.usable = false;
         if (!o) {
             Log::warning("Animator on '{}': controller '{}' animates '{}', which is not a child of it; that track is skipped",
                          where(), bound_->name(), target.path);

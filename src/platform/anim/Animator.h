@@ -22,6 +22,8 @@
 // - Leaving the active hierarchy (or disabling the component) resets it: parameters go
 //   back to their defaults and the entry state starts from its beginning at the next
 //   activation. What the tracks set on objects (sprite, alpha, scale, offset) stays.
+// - Track targets (children by path and their components) are looked up at the first
+//   update after each activation; a missing one logs a warning and its tracks are skipped.
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"

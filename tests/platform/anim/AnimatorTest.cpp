@@ -419,6 +419,26 @@ TEST_F(AnimatorTest, AlphaCurvesDriveTheAlphaOfTheObjectOrOfAChild) {
     EXPECT_FLOAT_EQ(labelProbe->alpha(), 1.0f);
 }
 
+TEST_F(AnimatorTest, TargetsAreLookedUpAgainWhenTheObjectIsSwitchedOn) {
+    AnimatorController* c = controller(json::parse(R"({"states": {"in": {"tracks": [
+        {"type": "alpha", "target": "Label", "keys": [[0, 0], [0.5, 1]]}]}}})"));
+    h.buildScene("s", [&](Scene& s) {
+        thing = s.createObject("Thing");
+        s.createObject("Label", thing)->addComponent<SecondAlpha>();
+        anim = thing->addComponent<Animator>();
+        anim->setController(c);
+    });
+    h.step(30);
+    thing->setActive(false);
+    h.scene().destroy(thing->findChild("Label"));
+    h.step();  // the old label is gone; a new one takes its place
+    auto* fresh = h.scene().createObject("Label", thing)->addComponent<SecondAlpha>();
+    thing->setActive(true);
+    h.step(15);
+    EXPECT_NEAR(fresh->alpha(), 0.5f, 1e-4f);
+    EXPECT_EQ(log.count(LogType::Warning), 0);
+}
+
 TEST_F(AnimatorTest, ScaleOffsetAndActiveTracksDriveTheirObjects) {
     AnimatorController* c = controller(json::parse(R"({"states": {"pop": {"length": 1, "tracks": [
         {"type": "scale", "keys": [[0, 1], [1, [2, 3]]]},
