@@ -1,0 +1,314 @@
+#include "platform/render/GraphicsDevice.h"
+
+#include "platform/render/ImageFile.h"
+#include "platform/render/Texture.h"
+#include "platform/services/Log.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gemhop::platform {
+
+namespace {
+
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f)); }
+
+SDL_Rect sdl(const RectI& r) { return SDL_Rect{r.x, r.y, r.w, r.h}; }
+
+}  // namespace
+
+std::unique_ptr<GraphicsDevice> GraphicsDevice::openWindow(const std::string& title, int canvasWidth,
+                                                           int canvasHeight, bool fullscreen, std::string& error) {
+    std::unique_ptr<GraphicsDevice> d(new GraphicsDevice());
+    d->mode_ = Mode::Window;
+    d->canvasW_ = canvasWidth;
+    d->canvasH_ = canvasHeight;
+    d->fullscreen_ = fullscreen;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no video: ") + SDL_GetError();
+        return nullptr;
+    }
+    d->videoInitialised_ = true;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    // The largest whole-number scale of the canvas that fits the desktop, leaving room for decorations.
+    int scale = 3;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        int fit = std::min((usable.w - 32) / canvasWidth, (usable.h - 64) / canvasHeight);
+        scale = std::clamp(fit, 1, 4);
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    d->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, canvasWidth * scale,
+                                  canvasHeight * scale, flags);
+    if (!d->window_) {
+        error = std::string("no window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(d->window_, canvasWidth, canvasHeight);
+    d->renderer_ = SDL_CreateRenderer(d->window_, -1,
+                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!d->renderer_) {
+        Log::warning("No accelerated renderer ({}); drawing in software", SDL_GetError());
+        d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!d->renderer_) {
+        error = std::string("no renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (!d->init(error)) return nullptr;
+    return d;
+}
+
+std::unique_ptr<GraphicsDevice> GraphicsDevice::openHeadless(int canvasWidth, int canvasHeight, std::string& error) {
+    std::unique_ptr<GraphicsDevice> d(new GraphicsDevice());
+    d->mode_ = Mode::Headless;
+    d->canvasW_ = canvasWidth;
+    d->canvasH_ = canvasHeight;
+    d->surface_ = SDL_CreateRGBSurfaceWithFormat(0, canvasWidth, canvasHeight, 32, kFormat);
+    if (!d->surface_) {
+        error = std::string("no drawing surface: ") + SDL_GetError();
+        return nullptr;
+    }
+    d->renderer_ = SDL_CreateSoftwareRenderer(d->surface_);
+    if (!d->renderer_) {
+        error = std::string("no software renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (!d->init(error)) return nullptr;
+    return d;
+}
+
+std::unique_ptr<GraphicsDevice> GraphicsDevice::openOffscreen(int canvasWidth, int canvasHeight, int outputWidth,
+                                                              int outputHeight, std::string& error) {
+    std::unique_ptr<GraphicsDevice> d(new GraphicsDevice());
+    d->mode_ = Mode::Offscreen;
+    d->canvasW_ = canvasWidth;
+    d->canvasH_ = canvasHeight;
+    d->surface_ = SDL_CreateRGBSurfaceWithFormat(0, outputWidth, outputHeight, 32, kFormat);
+    if (!d->surface_) {
+        error = std::string("no drawing surface: ") + SDL_GetError();
+        return nullptr;
+    }
+    d->renderer_ = SDL_CreateSoftwareRenderer(d->surface_);
+    if (!d->renderer_) {
+        error = std::string("no software renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (!d->init(error)) return nullptr;
+    return d;
+}
+
+bool GraphicsDevice::init(std::string& error) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
+    if (mode_ != Mode::Headless) {
+        canvas_ = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_TARGET, canvasW_, canvasH_);
+        if (!canvas_) {
+            error = std::string("no canvas texture: ") + SDL_GetError();
+            return false;
+        }
+        SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+GraphicsDevice::~GraphicsDevice() {
+    // The renderer frees its textures; the Texture objects only need to forget them.
+    for (Texture* t : uploaded_) t->setBackend(nullptr, nullptr, 0);
+    uploaded_.clear();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoInitialised_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void GraphicsDevice::forget(Texture& texture) {
+    if (texture.backendOwner() != this) return;
+    if (auto* h = static_cast<SDL_Texture*>(texture.backendHandle())) SDL_DestroyTexture(h);
+    texture.setBackend(nullptr, nullptr, 0);
+    uploaded_.erase(&texture);
+}
+
+SDL_Texture* GraphicsDevice::handle(Texture& texture) {
+    if (texture.width() <= 0 || texture.height() <= 0) return nullptr;
+    if (texture.backendOwner() && texture.backendOwner() != this) texture.backendOwner()->forget(texture);
+    auto* h = static_cast<SDL_Texture*>(texture.backendHandle());
+    if (h && texture.backendVersion() == texture.version()) return h;
+    if (h) {
+        int w = 0, ht = 0;
+        SDL_QueryTexture(h, nullptr, nullptr, &w, &ht);
+        if (w != texture.width() || ht != texture.height()) {
+            SDL_DestroyTexture(h);
+            h = nullptr;
+        }
+    }
+    if (!h) {
+        h = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STATIC, texture.width(), texture.height());
+        if (!h) {
+            Log::error("A {}x{} texture could not be made: {}", texture.width(), texture.height(), SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(h, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(h, SDL_ScaleModeNearest);
+    }
+    std::vector<std::uint8_t> converted(texture.pixels().size());
+    SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32, texture.pixels().data(),
+                      texture.width() * 4, kFormat, converted.data(), texture.width() * 4);
+    SDL_UpdateTexture(h, nullptr, converted.data(), texture.width() * 4);
+    texture.setBackend(this, h, texture.version());
+    uploaded_.insert(&texture);
+    return h;
+}
+
+void GraphicsDevice::beginFrame(Color clear) {
+    if (canvas_) SDL_SetRenderTarget(renderer_, canvas_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), 255);
+    SDL_RenderClear(renderer_);
+}
+
+void GraphicsDevice::endFrame() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!canvas_) {
+        SDL_RenderFlush(renderer_);
+        return;
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Rect dst = sdl(viewport());
+    SDL_RenderCopy(renderer_, canvas_, nullptr, &dst);
+    SDL_RenderPresent(renderer_);
+}
+
+void GraphicsDevice::outputSize(int& w, int& h) const {
+    w = canvasW_;
+    h = canvasH_;
+    if (surface_ && mode_ == Mode::Offscreen) {
+        w = surface_->w;
+        h = surface_->h;
+    } else if (renderer_ && mode_ == Mode::Window) {
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    }
+}
+
+RectI GraphicsDevice::viewport() const {
+    int ow = 0, oh = 0;
+    outputSize(ow, oh);
+    if (mode_ == Mode::Headless || ow <= 0 || oh <= 0) return {0, 0, canvasW_, canvasH_};
+    int scale = std::min(ow / canvasW_, oh / canvasH_);
+    int w = 0, h = 0;
+    if (scale >= 1) {
+        w = canvasW_ * scale;
+        h = canvasH_ * scale;
+    } else {  // a window smaller than the canvas: shrink to fit
+        float f = std::min(static_cast<float>(ow) / canvasW_, static_cast<float>(oh) / canvasH_);
+        w = std::max(1, static_cast<int>(canvasW_ * f));
+        h = std::max(1, static_cast<int>(canvasH_ * f));
+    }
+    return {(ow - w) / 2, (oh - h) / 2, w, h};
+}
+
+Vec2 GraphicsDevice::windowToCanvas(Vec2 p) const {
+    float ratioX = 1, ratioY = 1;
+    if (window_ && renderer_) {
+        int ww = 0, wh = 0, ow = 0, oh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        if (ww > 0 && wh > 0) {
+            ratioX = static_cast<float>(ow) / ww;
+            ratioY = static_cast<float>(oh) / wh;
+        }
+    }
+    RectI v = viewport();
+    return {(p.x * ratioX - v.x) * canvasW_ / std::max(1, v.w), (p.y * ratioY - v.y) * canvasH_ / std::max(1, v.h)};
+}
+
+Vec2 GraphicsDevice::normalizedToCanvas(Vec2 n) const {
+    int ow = 0, oh = 0;
+    outputSize(ow, oh);
+    RectI v = viewport();
+    return {(n.x * ow - v.x) * canvasW_ / std::max(1, v.w), (n.y * oh - v.y) * canvasH_ / std::max(1, v.h)};
+}
+
+void GraphicsDevice::drawTexture(Texture& texture, const RectI& source, const RectI& dest, Color tint, bool flipX,
+                                 bool flipY, float rotation, Vec2 center) {
+    if (dest.w == 0 || dest.h == 0 || source.empty() || tint.a <= 0) return;
+    SDL_Texture* h = handle(texture);
+    if (!h) return;
+    SDL_SetTextureColorMod(h, channel(tint.r), channel(tint.g), channel(tint.b));
+    SDL_SetTextureAlphaMod(h, channel(tint.a));
+    SDL_Rect src = sdl(source), dst = sdl(dest);
+    if (!flipX && !flipY && rotation == 0) {
+        SDL_RenderCopy(renderer_, h, &src, &dst);
+        return;
+    }
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_Point c{static_cast<int>(std::lround(center.x)), static_cast<int>(std::lround(center.y))};
+    SDL_RenderCopyEx(renderer_, h, &src, &dst, -rotation, &c, static_cast<SDL_RendererFlip>(flip));
+}
+
+void GraphicsDevice::fillRect(const RectI& rect, Color color) {
+    if (rect.empty() || color.a <= 0) return;
+    SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
+    SDL_Rect r = sdl(rect);
+    SDL_RenderFillRect(renderer_, &r);
+}
+
+void GraphicsDevice::outlineRect(const RectI& rect, Color color) {
+    if (rect.empty() || color.a <= 0) return;
+    SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
+    SDL_Rect r = sdl(rect);
+    SDL_RenderDrawRect(renderer_, &r);
+}
+
+void GraphicsDevice::setClip(const RectI* rect) {
+    if (!rect) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect r = sdl(*rect);
+    if (r.w <= 0 || r.h <= 0) r = {-1, -1, 1, 1};  // an empty clip hides everything
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+bool GraphicsDevice::readCanvas(std::vector<std::uint8_t>& rgba) {
+    rgba.assign(static_cast<size_t>(canvasW_) * canvasH_ * 4, 0);
+    if (!canvas_) {
+        SDL_RenderFlush(renderer_);
+        if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+        int rc = SDL_ConvertPixels(canvasW_, canvasH_, surface_->format->format, surface_->pixels, surface_->pitch,
+                                   SDL_PIXELFORMAT_RGBA32, rgba.data(), canvasW_ * 4);
+        if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+        return rc == 0;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, canvas_);
+    int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), canvasW_ * 4);
+    SDL_SetRenderTarget(renderer_, previous);
+    if (rc != 0) Log::error("The frame could not be read: {}", SDL_GetError());
+    return rc == 0;
+}
+
+bool GraphicsDevice::saveCanvasPng(const std::string& path) {
+    std::vector<std::uint8_t> rgba;
+    if (!readCanvas(rgba)) return false;
+    // The canvas is opaque: store it without an alpha channel's noise.
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    return ImageFile::savePng(path, canvasW_, canvasH_, rgba);
+}
+
+void GraphicsDevice::setFullscreen(bool fullscreen) {
+    if (!window_ || fullscreen == fullscreen_) return;
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+        fullscreen_ = fullscreen;
+    else
+        Log::warning("Fullscreen could not be switched: {}", SDL_GetError());
+}
+
+}  // namespace gemhop::platform

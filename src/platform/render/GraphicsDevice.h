@@ -1,0 +1,100 @@
+#pragma once
+// The drawing backend on SDL's 2D renderer. Everything is drawn into a canvas of
+// the native pixel-art resolution; a window shows the canvas scaled by the largest
+// whole number that fits, letterboxed.
+//
+//   window:    accelerated renderer with vsync when there is one, else software;
+//              the canvas is a target texture copied into the window each frame
+//   headless:  software renderer on a memory surface the size of the canvas
+//   offscreen: software renderer on a memory surface of any size, with the canvas
+//              scaled into it as into a window (benchmarks of the whole path)
+//
+// Only the platform layer includes this header; it names SDL types only by pointer.
+#include "platform/core/Math.h"
+#include "platform/render/Rect.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace gemhop::platform {
+
+class Texture;
+
+class GraphicsDevice {
+public:
+    enum class Mode { Window, Headless, Offscreen };
+
+    // nullptr with `error` set when SDL cannot provide it.
+    static std::unique_ptr<GraphicsDevice> openWindow(const std::string& title, int canvasWidth, int canvasHeight,
+                                                      bool fullscreen, std::string& error);
+    static std::unique_ptr<GraphicsDevice> openHeadless(int canvasWidth, int canvasHeight, std::string& error);
+    static std::unique_ptr<GraphicsDevice> openOffscreen(int canvasWidth, int canvasHeight, int outputWidth,
+                                                         int outputHeight, std::string& error);
+    ~GraphicsDevice();
+    GraphicsDevice(const GraphicsDevice&) = delete;
+    GraphicsDevice& operator=(const GraphicsDevice&) = delete;
+
+    Mode mode() const { return mode_; }
+    int canvasWidth() const { return canvasW_; }
+    int canvasHeight() const { return canvasH_; }
+    const std::string& rendererName() const { return rendererName_; }
+
+    // Frame: clear the canvas, draw into it, then show it (window, offscreen) or keep it (headless).
+    void beginFrame(Color clear);
+    void endFrame();
+
+    // Draws `source` of a texture into `dest` (canvas pixels), tinted. A rotation (degrees,
+    // counter-clockwise) turns about `center`, given in pixels from dest's top left.
+    void drawTexture(Texture& texture, const RectI& source, const RectI& dest, Color tint, bool flipX = false,
+                     bool flipY = false, float rotation = 0, Vec2 center = {});
+    void fillRect(const RectI& rect, Color color);
+    void outlineRect(const RectI& rect, Color color);
+    // Limits drawing to a rectangle of the canvas until cleared (nullptr).
+    void setClip(const RectI* rect);
+
+    // The last finished frame of the canvas as RGBA rows from the top.
+    bool readCanvas(std::vector<std::uint8_t>& rgba);
+    bool saveCanvasPng(const std::string& path);
+
+    // Window coordinates (as SDL reports mouse and touch positions) to canvas pixels.
+    Vec2 windowToCanvas(Vec2 windowPoint) const;
+    // Normalised (0..1) window coordinates, as touch events report them, to canvas pixels.
+    Vec2 normalizedToCanvas(Vec2 normalized) const;
+    // The area of the window (output pixels) the canvas is shown in.
+    RectI viewport() const;
+
+    void setFullscreen(bool fullscreen);
+    bool fullscreen() const { return fullscreen_; }
+    SDL_Window* window() const { return window_; }
+
+    // Textures tell the device when they go away.
+    void forget(Texture& texture);
+    size_t uploadedTextures() const { return uploaded_.size(); }
+
+private:
+    GraphicsDevice() = default;
+    bool init(std::string& error);
+    SDL_Texture* handle(Texture& texture);
+    void outputSize(int& w, int& h) const;
+
+    Mode mode_ = Mode::Headless;
+    int canvasW_ = 0, canvasH_ = 0;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // headless and offscreen output
+    SDL_Texture* canvas_ = nullptr;   // window and offscreen: the canvas as a target texture
+    bool fullscreen_ = false;
+    bool videoInitialised_ = false;
+    std::string rendererName_;
+    std::unordered_set<Texture*> uploaded_;
+};
+
+}  // namespace gemhop::platform

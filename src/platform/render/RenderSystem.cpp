@@ -1,0 +1,190 @@
+#include "platform/render/RenderSystem.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
+#include "platform/core/Transform.h"
+#include "platform/render/BitmapFont.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/services/Log.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gemhop::platform {
+
+namespace {
+[[maybe_unused]] const bool registered = SystemRegistry::add(
+    {"render", RenderSystem::kOrder, [](Engine& e) { return std::make_unique<RenderSystem>(e); }});
+}  // namespace
+
+RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
+    const auto& config = engine.config();
+    RenderSettings::load(config.dataPath);
+    const auto& settings = RenderSettings::current();
+
+    atlas_ = std::make_shared<SpriteAtlas>();
+    atlas_->addDirectory(config.dataPath + "/art");
+    atlas_->build(&BitmapFont::builtin());
+    for (auto& e : atlas_->errors()) Log::error("Art: {}", e);
+    std::weak_ptr<SpriteAtlas> weak = atlas_;
+    engine.assets().setLoader<Sprite>([weak](std::string_view name) -> std::unique_ptr<Sprite> {
+        auto atlas = weak.lock();
+        const Sprite* s = atlas ? atlas->find(name) : nullptr;
+        return s ? std::make_unique<Sprite>(*s) : nullptr;
+    });
+
+    std::string error;
+    if (!config.headless) {
+        device_ = GraphicsDevice::openWindow("Gemhop", settings.canvasWidth, settings.canvasHeight, config.fullscreen,
+                                             error);
+        if (!device_) Log::error("The window could not be opened ({}); drawing off screen instead", error);
+    }
+    if (!device_) device_ = GraphicsDevice::openHeadless(settings.canvasWidth, settings.canvasHeight, error);
+    if (!device_) {
+        Log::error("Nothing can be drawn: {}", error);
+        return;
+    }
+    if (device_->mode() == GraphicsDevice::Mode::Window) {
+        Log::info("Drawing with the '{}' renderer, canvas {}x{}", device_->rendererName(), settings.canvasWidth,
+                  settings.canvasHeight);
+        GraphicsDevice* d = device_.get();
+        windowInput_ = std::make_unique<WindowInput>(
+            [&engine](const InputEvent& e) { engine.input().apply(e); },
+            [d](Vec2 p) { return d->windowToCanvas(p); }, [d](Vec2 p) { return d->normalizedToCanvas(p); });
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+            controllersInitialised_ = true;
+            windowInput_->openControllers();
+        } else {
+            Log::warning("Game controllers are not available: {}", SDL_GetError());
+        }
+    }
+}
+
+RenderSystem::~RenderSystem() {
+    // The atlas's texture outlives the device in the assets; let it forget its upload first.
+    if (device_ && atlas_) device_->forget(atlas_->texture());
+    windowInput_.reset();
+    if (controllersInitialised_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    device_.reset();
+}
+
+void RenderSystem::shutdown() {}
+
+void RenderSystem::setPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (paused) engine_.input().releaseAll();  // nothing stays held while the window is away
+    engine_.applicationPause(paused);
+}
+
+void RenderSystem::pollEvents() {
+    if (!windowInput_) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (windowInput_->handle(e)) {
+            case WindowInput::Request::Quit: engine_.requestQuit(); break;
+            case WindowInput::Request::Pause: setPaused(true); break;
+            case WindowInput::Request::Resume: setPaused(false); break;
+            case WindowInput::Request::ToggleFullscreen: device_->setFullscreen(!device_->fullscreen()); break;
+            case WindowInput::Request::None: break;
+        }
+    }
+}
+
+int RenderSystem::addOverlay(int order, Overlay overlay) {
+    int id = nextOverlay_++;
+    overlays_.push_back({id, order, std::move(overlay)});
+    std::stable_sort(overlays_.begin(), overlays_.end(),
+                     [](const OverlayEntry& a, const OverlayEntry& b) { return a.order < b.order; });
+    return id;
+}
+
+void RenderSystem::removeOverlay(int id) {
+    std::erase_if(overlays_, [id](const OverlayEntry& o) { return o.id == id; });
+}
+
+void RenderSystem::drawWorld(const Camera& camera) {
+    GraphicsDevice& d = *device_;
+    const int W = d.canvasWidth(), H = d.canvasHeight();
+    const float k = camera.pixelsPerUnit();
+    Vec3 cam = camera.transform().position();
+    // The camera snaps to whole canvas pixels, so things placed on the pixel grid stay on it.
+    const long camX = std::lround(cam.x * k), camY = std::lround(cam.y * k);
+
+    scratch_.clear();
+    for (SpriteRenderer* r : SpriteRenderer::visible()) {
+        const Sprite* s = r->sprite.get();
+        if (!s || !s->texture || r->color.a <= 0 || !camera.cullingMask.contains(r->object().layer())) continue;
+        scratch_.push_back({r->sortingLayer.index(), r->order, r->transform().position().z, r->enableSequence(), r});
+    }
+    std::sort(scratch_.begin(), scratch_.end(), [](const Entry& a, const Entry& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;  // farther first
+        return a.sequence < b.sequence;
+    });
+
+    for (const Entry& e : scratch_) {
+        SpriteRenderer& r = *e.renderer;
+        const Sprite& s = *r.sprite.get();
+        const Transform& t = r.transform();
+        Vec3 p = t.position();
+        Vec3 scale = t.lossyScale();
+        float sx = std::fabs(scale.x) * k / s.pixelsPerUnit, sy = std::fabs(scale.y) * k / s.pixelsPerUnit;
+        bool mx = r.mirroredX(), my = r.mirroredY();
+        float pivotLeft = mx ? s.rect.w - s.pivot.x : s.pivot.x;
+        float pivotTop = my ? s.rect.h - s.pivot.y : s.pivot.y;
+        long px = std::lround(p.x * k) - camX + W / 2;
+        long py = H / 2 - (std::lround(p.y * k) - camY);
+        RectI dst{static_cast<int>(px - std::lround(pivotLeft * sx)), static_cast<int>(py - std::lround(pivotTop * sy)),
+                  static_cast<int>(std::lround(s.rect.w * sx)), static_cast<int>(std::lround(s.rect.h * sy))};
+        float rotation = t.rotation();
+        // Off the canvas? (a turned sprite may reach as far as its diagonal)
+        int reach = rotation != 0 ? std::max(dst.w, dst.h) : 0;
+        if (dst.right() + reach <= 0 || dst.bottom() + reach <= 0 || dst.x - reach >= W || dst.y - reach >= H) continue;
+        bool useMirror = mx && !s.mirroredRect.empty();
+        Vec2 center{pivotLeft * sx, pivotTop * sy};
+        d.drawTexture(*s.texture, useMirror ? s.mirroredRect : s.rect, dst, r.color, mx && !useMirror, my, rotation,
+                      center);
+        ++spritesDrawn_;
+    }
+}
+
+void RenderSystem::draw() {
+    if (!device_) return;
+    spritesDrawn_ = 0;
+    cameras_.assign(Camera::all().begin(), Camera::all().end());
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    Color clear = cameras_.empty() ? Color{0, 0, 0, 1} : cameras_.front()->backgroundColor;
+    device_->beginFrame(clear);
+    for (Camera* c : cameras_) drawWorld(*c);
+    for (auto& o : overlays_) o.draw(*device_);
+    device_->endFrame();
+    ++framesDrawn_;
+}
+
+bool RenderSystem::saveScreenshot(const std::string& path) {
+    if (!device_) return false;
+    if (framesDrawn_ == 0) draw();
+    return device_->saveCanvasPng(path);
+}
+
+void RenderSystem::dump(nlohmann::json& snapshot) const {
+    nlohmann::json r;
+    r["mode"] = !device_ ? "none" : device_->mode() == GraphicsDevice::Mode::Window ? "window" : "headless";
+    r["framesDrawn"] = framesDrawn_;
+    r["spritesDrawn"] = spritesDrawn_;
+    r["sprites"] = atlas_ ? atlas_->sprites().size() : 0;
+    if (Camera* c = Camera::main()) {
+        Vec3 p = c->transform().position();
+        r["camera"] = {{"position", {p.x, p.y}}, {"size", c->size}};
+    }
+    snapshot["render"] = std::move(r);
+}
+
+}  // namespace gemhop::platform

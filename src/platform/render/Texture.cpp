@@ -1,0 +1,30 @@
+#include "platform/render/Texture.h"
+
+#include "platform/render/GraphicsDevice.h"
+
+namespace gemhop::platform {
+
+Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba) { setPixels(width, height, std::move(rgba)); }
+
+Texture::~Texture() {
+    if (owner_) owner_->forget(*this);
+}
+
+void Texture::setPixels(int width, int height, std::vector<std::uint8_t> rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+        width = height = 0;
+        rgba.clear();
+    }
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(rgba);
+    ++version_;
+}
+
+std::uint32_t Texture::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    const std::uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+}  // namespace gemhop::platform

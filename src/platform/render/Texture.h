@@ -1,0 +1,51 @@
+#pragma once
+// A picture the drawing backend can draw from: the sprite atlas, the font, or a
+// picture made at run time (a downloaded promotion image). The pixels live here
+// (RGBA, 8 bits each, rows from the top); the backend uploads them on first use
+// and again after every change, so a texture can be made and filled anywhere,
+// even before a window exists.
+#include <cstdint>
+#include <vector>
+
+namespace gemhop::platform {
+
+class GraphicsDevice;
+
+class Texture {
+public:
+    Texture() = default;
+    Texture(int width, int height, std::vector<std::uint8_t> rgba);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // Replaces the picture; a size that does not match the pixel count leaves an empty texture.
+    void setPixels(int width, int height, std::vector<std::uint8_t> rgba);
+    // The RGBA value at (x, y); 0 outside.
+    std::uint32_t pixel(int x, int y) const;
+    // Bumped on every change, so the backend knows when to upload again.
+    unsigned version() const { return version_; }
+
+    // Backend bookkeeping: the uploaded copy and the device that holds it.
+    void* backendHandle() const { return handle_; }
+    unsigned backendVersion() const { return handleVersion_; }
+    GraphicsDevice* backendOwner() const { return owner_; }
+    void setBackend(GraphicsDevice* owner, void* handle, unsigned version) {
+        owner_ = owner;
+        handle_ = handle;
+        handleVersion_ = version;
+    }
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<std::uint8_t> pixels_;
+    unsigned version_ = 1;
+    GraphicsDevice* owner_ = nullptr;
+    void* handle_ = nullptr;
+    unsigned handleVersion_ = 0;
+};
+
+}  // namespace gemhop::platform
