@@ -1,0 +1,175 @@
+#pragma once
+// The referee of one run of a level: its state, the ready banner, the clock with its
+// hurry-up warning, score, coins and gems and their labels, the pause, the freezing
+// of the world, and the on-screen controls forwarded to the character.
+#include "platform/core/Assets.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Template.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gemhop::platform {
+class Animator;
+class AudioSource;
+class BoxCollider;
+class Button;
+class Camera;
+class Image;
+class Slider;
+class Sprite;
+class Text;
+}  // namespace gemhop::platform
+
+namespace gemhop {
+
+class GameManager;
+class GameMusicManager;
+class GameSoundManager;
+class GameUIIcons;
+class PlayerController;
+class WinningFlag;
+class OtherDialogsManager;
+class PowerFreePopup;
+class InternetConnectPopup;
+
+class LevelManager : public platform::Component {
+public:
+    enum class GameStates : std::uint8_t {
+        GettingReady = 1,
+        InGame = 2,
+        Dying = 3,
+        DeadScreen = 4,
+        PausedScreen = 5,
+        Winning = 6,
+        WonScreen = 7,
+        BossWinning = 8,
+    };
+
+    // Run state ------------------------------------------------------------------
+    GameStates gameState{};  // 0 until Initialization
+    float GameSecLeft = 0;
+    float NewGameSecLeft = 0;
+    bool GameSecLeftRunning = false;
+    bool isTimeFrozen = false;
+    bool HurryUpAlready = false;
+    bool HurryUpFlashing = false;
+    int coinsThisLevel = 0;
+    int coinsObtainedThisLevel = 0;
+    int scoreObtainedInLevel = 0;
+    std::uint8_t starsEarned = 0;
+    bool firstStart = true;
+    bool toSuperPending = false;
+    bool invinciblePending = false;
+    bool bossAppeared = false;
+    bool pauseCompleted = false;
+    float readyStayLeft = 0;
+    float readyFadeLeft = 0;
+    int reviveCount = 0;
+    bool fadeCompleted = false;
+    std::array<std::string, 350> numString;
+    int scoreEarnedCanvasCount = 8;
+    std::vector<platform::Ref<platform::Object>> scoreEarnedCanvases;
+    int isFadeIn_hash = 0, isFadeOut_hash = 0, isFading_hash = 0, isHidden_hash = 0;
+
+    // Set by the level scene ----------------------------------------------------------
+    bool isWater = false;
+    bool cameraMovable = true;
+    float readyStayDuration = 1.2f;
+    float readyFadeDuration = 0.5f;
+    platform::Ref<platform::Object> gameUICanvas;
+    platform::Ref<platform::Text> GameSecLeftText, scoreText, coinsAvailableText, coinsObtainedText, currentGem,
+        levelNoText;
+    platform::Ref<GameUIIcons> iconTimeLeft, iconCoin;
+    platform::Ref<platform::Object> HurryUpObject;
+    platform::Ref<platform::Animator> HurryUpAnimator;
+    platform::AssetRef<platform::Template> scoreEarnedCanvas;
+    platform::AssetRef<platform::Template> gemEarnedCanvas;
+    platform::Ref<platform::Object> readyCanvas;
+    platform::Ref<platform::Object> pausedPanel, gameOverPanel, gameWonPanel, fadePanel;
+    platform::Ref<platform::Button> soundButton;
+    platform::AssetRef<platform::Sprite> mutedSprite, unMutedSprite;
+    platform::Ref<platform::Object> otherDialogManagerObject;
+    platform::Ref<platform::Object> gemInShootObject;
+    platform::Ref<platform::Object> bossHPPanel;
+
+    // Looked up when created -------------------------------------------------------------
+    platform::Ref<platform::Camera> mainCam;
+    platform::Ref<platform::Object> activator, leftShredder, sweepingShredder;
+    platform::Ref<platform::BoxCollider> activatorBoxCol;
+    platform::Ref<platform::AudioSource> audioSource;
+    platform::Ref<PlayerController> player;
+    platform::Ref<WinningFlag> winningFlag;
+    platform::Ref<platform::Animator> readyCanvasAnim;
+    platform::Ref<platform::Animator> scoreTextAnim, coinsObtainedTextAnim;
+    GameManager* gameManager = nullptr;
+
+    // Lifecycle -------------------------------------------------------------------------
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onApplicationPause(bool paused) override;
+
+    // Read-only values
+    int levelNumber() const;
+    int GameSecAllowed() const { return GameSecAllowedFor(levelNumber()); }
+    int musicToPlay() const { return musicToPlayFor(levelNumber()); }
+    static int GameSecAllowedFor(int level);
+    static int musicToPlayFor(int level);
+
+    void Initialization();
+    void GameResumes();
+    void PauseGame();
+    void UnPauseGame();
+    void DecreaseGameSecleft();
+
+    void IncreaseScore(int score, platform::Vec3 objectPos);
+    void IncreaseScore(int score);
+    void IncreaseCoin(int coinSize);
+    void GemUpdate();
+    void UpdateShootButton(bool status);
+
+    void FreezeAllObjectsPause();
+    void UnfreezeAllObjectsPause();
+    void FreezeAllObjectsTransition();
+    void UnfreezeAllObjectsTransition();
+    void UnfreezeAppearedMonsterOnStart();
+    void FreezeAll();
+    void UnFreezeAll();
+    void FreezeAllObjectsLost();
+    void FreezeAllObjectsWon();
+
+    void SetSound();
+    void AddOnWithPause();
+    void AddOnWithoutPause();
+    void SkinButtonPressed();
+    void ViewAdPressed();
+    void OpenLink(const std::string& url);
+    void ShowBanner();
+
+    void SetPlayerJumpButtonDown();
+    void SetPlayerJumpButtonUp();
+    void SetPlayerShootButtonDown();
+    void SetPlayerShootButtonUp();
+    void SetPlayerIsMoveLeft();
+    void SetPlayerIsMoveRight();
+    void SetPlayerNotMoveLeft();
+    void SetPlayerNotMoveRight();
+
+    // Called when the player's death begins (the revive offer and game over follow).
+    void GameOver();
+
+private:
+    void clickSound();
+    void applySoundSwitch();
+    void freezeWorld();
+    void unfreezeWorld();
+    void freezeScorePopups(bool freeze);
+    void closeTopDialog();
+};
+
+}  // namespace gemhop
