@@ -279,6 +279,11 @@ void PhysicsWorld::rehomeSubtree(Object& o, Rigidbody2D& rb) {
 
 void PhysicsWorld::disableBody(Rigidbody2D& rb) {
     if (!rb.body_ || !rb.body_->IsEnabled()) return;
+    if (rb.destroyed()) {
+        // Going for good: colliders that stay hand their contacts on to their next body.
+        forgetBody(rb);
+        return;
+    }
     if (rb.bodyType_ != BodyType::Static) rb.velocity_ = fromB2(rb.body_->GetLinearVelocity());
     rb.body_->SetEnabled(false);  // ends its contacts at once
     for (Collider* c : rb.colliders_) releaseHeld(*c);
@@ -343,30 +348,8 @@ void PhysicsWorld::bodyTypeChanged(Rigidbody2D& rb, BodyType before) {
         rb.stepTarget_ = fromB2(body->GetPosition());
         rb.stepTargetAngle_ = body->GetAngle();
     }
-    reevaluate(*body);
+    // What it touches stays reported as it was: the switch itself reports nothing.
     deliverReports();
-}
-
-// After a body's type changed: contacts that now report begin, those that no longer report end.
-void PhysicsWorld::reevaluate(b2Body& body) {
-    for (b2ContactEdge* e = body.GetContactList(); e; e = e->next) {
-        b2Contact* contact = e->contact;
-        if (!contact->IsTouching()) continue;
-        b2Fixture* fa = contact->GetFixtureA();
-        b2Fixture* fb = contact->GetFixtureB();
-        Collider* a = colliderOf(fa);
-        Collider* b = colliderOf(fb);
-        if (!a || !b) continue;
-        bool should = reportable(fa, fb);
-        auto it = findReported(contact);
-        bool was = it != reported_.end();
-        if (was && !should) {
-            queue_.push_back({idOf(*a), idOf(*b), it->trigger ? ReportKind::TriggerExit : ReportKind::CollisionExit, {}, {}});
-            reported_.erase(it);
-        } else if (!was && should) {
-            queueBegin(contact, *a, *b, fa->IsSensor() || fb->IsSensor());
-        }
-    }
 }
 
 void PhysicsWorld::bodyVelocityChanged(Rigidbody2D& rb) {

@@ -157,7 +157,6 @@ private:
     bool refreshShape(Collider& c, const b2Body& body);
     bool refreshLayer(Collider& c);
     void writeBack(float dt);
-    void reevaluate(b2Body& body);
 
     // Reports.
     std::vector<Reported>::iterator findReported(b2Contact* contact);

@@ -9,8 +9,10 @@
 //    static triggers, other kinematic bodies' triggers and dynamic bodies.
 //  - Static: does not move (unless code moves it).
 //
-// Switching between kinematic and dynamic keeps the velocity and every contact
-// (no exit and enter reports for what stays touching). Disabling the component takes
+// Switching between kinematic and dynamic keeps the velocity and every contact: the
+// switch itself reports nothing, and what was reported as touching stays so until it
+// ends. (Switching to or from static rebuilds the body's contacts: they end at once and
+// begin again at the next step.) Disabling the component takes
 // the body and its colliders out of the world (exit reports at once).
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
