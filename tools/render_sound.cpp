@@ -5,7 +5,8 @@
 //     render_sound [--data DIR] [--out DIR] [NAME...]
 //
 // Without names every effect and theme is rendered. Exits non-zero when a sound
-// fails to load or is silent.
+// fails to load or is silent. The WAV files are 16-bit mono at the mixer's rate,
+// at the loudness a source of volume 1 plays them.
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/audio/SoundStats.h"
@@ -62,7 +63,10 @@ int main(int argc, char** argv) {
             fmt::print("  {} is silent\n", name);
             ++failures;
         }
-        if (!WavFile::write((std::filesystem::path(out) / (name + ".wav")).string(), s, AudioClip::kSampleRate))
+        // The file holds what a source at full volume plays: the samples at the clip's own volume.
+        std::vector<float> heard(s);
+        for (float& v : heard) v *= clip->volume();
+        if (!WavFile::write((std::filesystem::path(out) / (name + ".wav")).string(), heard, AudioClip::kSampleRate))
             ++failures;
     }
     return failures == 0 ? 0 : 1;

@@ -2,6 +2,8 @@
 
 #include "platform/services/Log.h"
 
+#include <chrono>
+
 namespace gemhop::platform {
 
 AudioClip::AudioClip(std::string name, Samples samples, float volume)
@@ -11,9 +13,22 @@ AudioClip::AudioClip(std::string name, Samples samples, float volume)
 AudioClip::AudioClip(std::string name, std::size_t frames, Renderer render, float volume)
     : name_(std::move(name)), frames_(frames), volume_(volume), render_(std::move(render)) {}
 
+bool AudioClip::ready() const {
+    if (data_) return true;
+    if (!background_.valid()) return !render_;  // nothing to wait for
+    return background_.valid() && background_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void AudioClip::renderInBackground() {
+    if (data_ || background_.valid() || !render_) return;
+    // The worker owns the renderer from now on; the clip no longer touches it.
+    background_ = std::async(std::launch::async, [render = std::move(render_)] { return render(); });
+    render_ = nullptr;
+}
+
 const std::shared_ptr<const AudioClip::Samples>& AudioClip::data() {
     if (!data_) {
-        Samples samples = render_ ? render_() : Samples{};
+        Samples samples = background_.valid() ? background_.get() : render_ ? render_() : Samples{};
         if (samples.size() != frames_) {
             // The renderer is ours; a mismatch is a bug, but the announced length wins.
             Log::warning("audio clip '{}': rendered {} frames, expected {}", name_, samples.size(), frames_);

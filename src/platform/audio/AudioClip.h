@@ -4,6 +4,7 @@
 // naming a theme in a scene costs nothing until it plays.
 #include <cstddef>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,9 +30,15 @@ public:
     std::size_t frames() const { return frames_; }
     float length() const { return static_cast<float>(frames_) / kSampleRate; }
     bool rendered() const { return data_ != nullptr; }
+    // The samples can be had without waiting: rendered, or rendered in the background.
+    bool ready() const;
+    // Starts synthesising on a worker thread (a theme takes tens of milliseconds),
+    // unless the samples exist or are on their way.
+    void renderInBackground();
 
-    // The samples, synthesised now if they were not yet. Main thread only. The
-    // shared pointer lets the mixer keep playing them after the clip is gone.
+    // The samples, synthesised now if they were not yet (or waited for, when a
+    // background render runs). Main thread only. The shared pointer lets the
+    // mixer keep playing them after the clip is gone.
     const std::shared_ptr<const Samples>& data();
     const Samples& samples() { return *data(); }
 
@@ -40,6 +47,7 @@ private:
     std::size_t frames_ = 0;
     float volume_ = 1.0f;
     Renderer render_;
+    std::future<Samples> background_;
     std::shared_ptr<const Samples> data_;
 };
 

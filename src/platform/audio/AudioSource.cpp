@@ -45,13 +45,40 @@ void AudioSource::play() {
     if (!m) return;
     m->stop(voice_);
     voice_ = {};
+    waiting_ = waitingPaused_ = false;
     AudioClip* c = clip_.get();
     if (!c) return;
+    if (!c->ready() && Engine::exists()) {
+        auto* system = Engine::current().system<AudioSystem>();
+        if (system && system->hasDevice() && m == &system->mixer()) {
+            c->renderInBackground();
+            waiting_ = true;
+            system->waitForClip(*this);
+            return;
+        }
+    }
+    startVoice();
+}
+
+void AudioSource::startVoice() {
+    Mixer* m = mixer();
+    AudioClip* c = clip_.get();
+    if (!m || !c) return;
     Mixer::Start start;
     start.gain = c->volume();
     start.sourceGain = sourceGain();
     start.loop = loop_;
+    start.paused = waitingPaused_;
+    waiting_ = waitingPaused_ = false;
     voice_ = m->play(c->data(), start);
+}
+
+bool AudioSource::startWhenReady() {
+    if (!waiting_) return true;
+    AudioClip* c = clip_.get();
+    if (c && !c->ready()) return false;
+    startVoice();
+    return true;
 }
 
 void AudioSource::playOneShot(AudioClip* oneShot, float volumeScale) {
@@ -67,6 +94,7 @@ void AudioSource::playOneShot(AudioClip* oneShot, float volumeScale) {
 void AudioSource::pause() {
     Mixer* m = mixer();
     if (!m) return;
+    waitingPaused_ = waiting_;
     m->setPaused(voice_, true);
     for (auto id : oneShots_) m->setPaused(id, true);
 }
@@ -74,11 +102,13 @@ void AudioSource::pause() {
 void AudioSource::unPause() {
     Mixer* m = mixer();
     if (!m) return;
+    waitingPaused_ = false;
     m->setPaused(voice_, false);
     for (auto id : oneShots_) m->setPaused(id, false);
 }
 
 void AudioSource::stop() {
+    waiting_ = waitingPaused_ = false;
     Mixer* m = mixer();
     if (!m) return;
     m->stop(voice_);
@@ -90,6 +120,7 @@ void AudioSource::stop() {
 bool AudioSource::isPlaying() const {
     Mixer* m = mixer();
     if (!m) return false;
+    if (waiting_) return !waitingPaused_;
     auto sounding = [m](Mixer::VoiceId id) { return m->playing(id) && !m->paused(id); };
     return sounding(voice_) || std::any_of(oneShots_.begin(), oneShots_.end(), sounding);
 }
@@ -98,6 +129,7 @@ void AudioSource::setClip(AudioClip* clip) {
     if (clip == clip_.get()) return;
     if (Mixer* m = mixer()) m->stop(voice_);
     voice_ = {};
+    waiting_ = waitingPaused_ = false;
     clip_.asset = clip;
     clip_.name = clip ? clip->name() : std::string();
 }

@@ -12,6 +12,12 @@
 // own voice but not one-shots already playing. Disabling the source stops it;
 // enabling it plays the clip when playOnAwake is set.
 //
+// A clip not yet synthesised (a theme the first time it plays) would hold up the
+// frame that plays it. With a sound device the source therefore has it made in
+// the background and starts it the frame it is ready; until then the source
+// counts as playing at time 0. Headless runs synthesise at once, so they stay
+// exactly repeatable.
+//
 // Data fields: "clip" (a sound name), "loop", "volume", "playOnAwake", "mute".
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Mixer.h"
@@ -55,6 +61,9 @@ public:
     // The mixer the voices go to: the audio system's, unless one was given.
     Mixer* mixer() const;
     void useMixer(Mixer* mixer) { mixer_ = mixer; }
+    // Starts a clip that was waiting for its samples, once they are there; true
+    // when nothing waits any more. The audio system calls it every frame.
+    bool startWhenReady();
 
     void onEnable() override;
     void onDisable() override;
@@ -66,6 +75,7 @@ private:
     float sourceGain() const;
     void applyGain();
     void pruneOneShots();
+    void startVoice();
 
     AssetRef<AudioClip> clip_;
     bool loop_ = false;
@@ -76,6 +86,8 @@ private:
     mutable Mixer* mixer_ = nullptr;
     Mixer::VoiceId voice_;
     std::vector<Mixer::VoiceId> oneShots_;
+    bool waiting_ = false;        // play() asked for a clip still being made
+    bool waitingPaused_ = false;  // paused meanwhile: start it held
 };
 
 }  // namespace gemhop::platform

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioSystem.h"
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
@@ -62,7 +63,15 @@ void AudioSystem::fill(void* self, std::uint8_t* stream, int bytes) {
     static_cast<AudioSystem*>(self)->mixer_.mix(reinterpret_cast<float*>(stream), frames);
 }
 
+void AudioSystem::waitForClip(AudioSource& source) {
+    for (auto& r : waiting_)
+        if (r == &source) return;
+    waiting_.emplace_back(&source);
+}
+
 void AudioSystem::endFrame() {
+    if (!waiting_.empty())
+        std::erase_if(waiting_, [](Ref<AudioSource>& r) { return !r || r->startWhenReady(); });
     if (device_ == 0) {
         owedFrames_ += static_cast<double>(Time::unscaledDeltaTime()) * AudioClip::kSampleRate;
         const double whole = std::floor(owedFrames_);
@@ -72,7 +81,10 @@ void AudioSystem::endFrame() {
     mixer_.collect();
 }
 
-void AudioSystem::shutdown() { mixer_.stopAll(); }
+void AudioSystem::shutdown() {
+    waiting_.clear();
+    mixer_.stopAll();
+}
 
 void AudioSystem::dump(nlohmann::json& snapshot) const {
     snapshot["audio"] = {{"device", device_ != 0},

@@ -8,10 +8,14 @@
 // ends of clips behave the same as when heard.
 #include "platform/audio/Mixer.h"
 #include "platform/core/EngineSystem.h"
+#include "platform/core/Ref.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace gemhop::platform {
+
+class AudioSource;
 
 class AudioSystem : public EngineSystem {
 public:
@@ -22,6 +26,9 @@ public:
 
     Mixer& mixer() { return mixer_; }
     bool hasDevice() const { return device_ != 0; }
+    // A source whose clip is being synthesised in the background: it is started
+    // at the end of the first frame its samples are ready.
+    void waitForClip(AudioSource& source);
 
     void endFrame() override;
     void shutdown() override;
@@ -34,6 +41,7 @@ private:
 
     Mixer mixer_;
     std::uint32_t device_ = 0;
+    std::vector<Ref<AudioSource>> waiting_;
     double owedFrames_ = 0;  // without a device: time not yet given to the mixer
 };
 

@@ -1,0 +1,120 @@
+// The mixer's cost for one audio buffer (1024 stereo frames, 23 ms of sound)
+// with 16 and with 64 voices, with steady and with changing volumes, and the
+// heap allocations of a mix (goal: none). Also the one-off cost of synthesising
+// an effect and a theme, which is paid the first time each plays.
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/SoundLibrary.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace {
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+// Counting replacements of the global allocation functions; GCC cannot see that
+// they pair with each other.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+using namespace gemhop::platform;
+
+namespace {
+
+constexpr std::size_t kBuffer = 1024;
+
+// Clips of different lengths with noise-like content, so voices end and loop
+// at different points of the buffer.
+std::vector<std::shared_ptr<const Mixer::Samples>> makeClips(int count) {
+    std::vector<std::shared_ptr<const Mixer::Samples>> clips;
+    std::uint32_t x = 12345;
+    for (int i = 0; i < count; ++i) {
+        auto s = std::make_shared<Mixer::Samples>(static_cast<std::size_t>(20000 + i * 3331));
+        for (float& v : *s) {
+            x = x * 1664525u + 1013904223u;
+            v = static_cast<float>(x >> 8) / 16777216.0f - 0.5f;
+        }
+        clips.push_back(std::move(s));
+    }
+    return clips;
+}
+
+void mixVoices(benchmark::State& state, bool changingVolume) {
+    const int voices = static_cast<int>(state.range(0));
+    auto clips = makeClips(voices);
+    Mixer mixer;
+    std::vector<Mixer::VoiceId> ids;
+    for (int i = 0; i < voices; ++i) {
+        Mixer::Start start;
+        start.gain = 0.3f;
+        start.loop = true;
+        ids.push_back(mixer.play(clips[static_cast<std::size_t>(i)], start));
+    }
+    std::vector<float> out(kBuffer * Mixer::kChannels);
+    mixer.mix(out.data(), kBuffer);
+    long allocations = gAllocations.load();
+    float volume = 1;
+    for (auto _ : state) {
+        if (changingVolume) {
+            // As a fade does: every voice's volume moves before every buffer.
+            volume = volume > 0.1f ? volume - 0.01f : 1.0f;
+            for (auto id : ids) mixer.setSourceGain(id, volume);
+        }
+        mixer.mix(out.data(), kBuffer);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    const double buffers = static_cast<double>(state.iterations());
+    state.counters["allocs/buffer"] = static_cast<double>(gAllocations.load() - allocations) / buffers;
+    // Against the 44,100 frames a second the device takes.
+    state.counters["frames/s"] = benchmark::Counter(buffers * kBuffer, benchmark::Counter::kIsRate);
+}
+
+void BM_MixSteady(benchmark::State& state) { mixVoices(state, false); }
+void BM_MixChangingVolume(benchmark::State& state) { mixVoices(state, true); }
+BENCHMARK(BM_MixSteady)->Arg(16)->Arg(64);
+BENCHMARK(BM_MixChangingVolume)->Arg(16);
+
+void BM_AdvanceWithoutDevice(benchmark::State& state) {
+    // Headless runs move 16 voices on by one frame's worth (735 frames) per game frame.
+    auto clips = makeClips(16);
+    Mixer mixer;
+    Mixer::Start start;
+    start.loop = true;
+    for (auto& c : clips) mixer.play(c, start);
+    for (auto _ : state) mixer.advance(735);
+}
+BENCHMARK(BM_AdvanceWithoutDevice);
+
+void synthesise(benchmark::State& state, const char* name) {
+    for (auto _ : state) {
+        auto clip = SoundLibrary::load(GEMHOP_DATA_DIR, name);
+        if (!clip) {
+            state.SkipWithError("the sound does not load");
+            return;
+        }
+        benchmark::DoNotOptimize(clip->samples().data());
+    }
+}
+BENCHMARK_CAPTURE(synthesise, effect_playerJumps, "playerJumps")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(synthesise, effect_playerDies, "playerDies")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(synthesise, theme_MainTheme, "MainTheme")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(synthesise, theme_MainMenuTheme, "MainMenuTheme")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(synthesise, theme_UnderWaterTheme, "UnderWaterTheme")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
