@@ -79,6 +79,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;  // becomes true when the scene activates it
     bool attached_ = false;           // placed in a scene (its activation has begun)
+    bool activationPending_ = false;  // counted active, its components not yet created
     bool destroyPending_ = false;
     bool dead_ = false;
     bool keep_ = false;

@@ -38,7 +38,7 @@ Object* Scene::instantiate(const Template& source, Vec3 position, float rotation
     raw->transform().setPosition(position);
     raw->transform().setRotation(rotation);
     markAttached(*raw);
-    raw->refreshActive(raw->parent_ ? raw->parent_->activeInHierarchy_ : true);
+    activateBatch({raw});
     return raw;
 }
 
@@ -81,7 +81,32 @@ void Scene::adopt(std::vector<std::unique_ptr<Object>> roots, Object* parent) {
         attachChild(parent ? *parent : *raw, std::move(r));
         markAttached(*raw);
     }
-    for (Object* o : order) o->refreshActive(o->parent_ ? o->parent_->activeInHierarchy_ : true);
+    activateBatch(order);
+}
+
+void Scene::presetActive(Object& o, bool parentActive) {
+    o.activeInHierarchy_ = o.activeSelf_ && parentActive && !o.dead_;
+    o.activationPending_ = true;
+    for (auto& c : o.children_) presetActive(*c, o.activeInHierarchy_);
+}
+
+void Scene::runActivation(Object& o) {
+    if (!o.activationPending_) return;
+    o.activationPending_ = false;
+    if (!o.activeInHierarchy_) return;
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        if (o.components_[i]->dead_) continue;
+        activateComponent(*o.components_[i]);
+        if (!o.activeInHierarchy_) return;  // a callback switched it off; that call did the rest
+    }
+    for (size_t i = 0; i < o.children_.size(); ++i) runActivation(*o.children_[i]);
+}
+
+void Scene::activateBatch(const std::vector<Object*>& roots) {
+    // Everything new counts as present and active before any of it is created, so
+    // lookups made while being created find objects that come later in the file.
+    for (Object* o : roots) presetActive(*o, o->parent_ ? o->parent_->activeInHierarchy_ : true);
+    for (Object* o : roots) runActivation(*o);
 }
 
 void Scene::markAttached(Object& o) {

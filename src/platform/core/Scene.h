@@ -69,6 +69,9 @@ private:
     void destroyComponentNow(Component& c);
     void markDestroy(Object& object);
     static void markAttached(Object& object);
+    void activateBatch(const std::vector<Object*>& roots);
+    void presetActive(Object& object, bool parentActive);
+    void runActivation(Object& object);
 
     Engine& engine_;
     std::vector<std::unique_ptr<Object>> roots_;

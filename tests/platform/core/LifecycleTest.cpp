@@ -72,6 +72,28 @@ TEST_F(LifecycleTest, SceneLoadCallsAwakeAndEnableBackToBackThenStartBeforeFirst
                                                  "b.update", "a1.late", "a2.late", "b.late"}));
 }
 
+class FindsInAwake : public Component {
+public:
+    Object* found = nullptr;
+    void awake() override { found = object().scene().find("later"); }
+};
+
+TEST_F(LifecycleTest, ObjectsLoadedTogetherFindEachOtherWhileBeingCreated) {
+    FindsInAwake* finder = nullptr;
+    h.engine().scenes().registerBuilder("t", [&](Scene& s) {
+        std::vector<std::unique_ptr<Object>> roots;
+        roots.push_back(s.makeDetached("first"));
+        roots.push_back(s.makeDetached("later"));
+        finder = static_cast<FindsInAwake*>(roots[0]->addComponent(std::make_unique<FindsInAwake>()));
+        addRecorder(roots[1].get(), "later");
+        s.adopt(std::move(roots));
+    });
+    h.engine().scenes().loadNow("t");
+    ASSERT_NE(finder, nullptr);
+    EXPECT_EQ(finder->found, h.find("later"));
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"later.awake", "later.enable"}));
+}
+
 TEST_F(LifecycleTest, InactiveObjectIsCreatedOnlyWhenFirstActivated) {
     Object* o = nullptr;
     h.buildScene("t", [&](Scene& s) {
