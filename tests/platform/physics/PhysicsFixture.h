@@ -81,8 +81,8 @@ struct Spec {
 
 class PhysicsTest : public ::testing::Test {
 public:
+    std::vector<Report> log;  // outlives the harness: objects still report while it shuts down
     Harness h;
-    std::vector<Report> log;
 
     void SetUp() override {
         h.buildScene("physics-test", [](Scene&) {});
