@@ -1,10 +1,15 @@
 // The mixer's cost for one audio buffer (1024 stereo frames, 23 ms of sound)
 // with 16 and with 64 voices, with steady and with changing volumes, and the
 // heap allocations of a mix (goal: none). Also the one-off cost of synthesising
-// an effect and a theme, which is paid the first time each plays.
+// an effect and a theme, which is paid the first time each plays, and what sound
+// adds to a headless game frame.
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/SoundLibrary.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -98,6 +103,46 @@ void BM_AdvanceWithoutDevice(benchmark::State& state) {
     for (auto _ : state) mixer.advance(735);
 }
 BENCHMARK(BM_AdvanceWithoutDevice);
+
+void BM_SoundPartOfAHeadlessFrame(benchmark::State& state) {
+    // What sound adds to a game frame: a looping theme, a one-shot every few frames
+    // (volume changes on the way, as a fade does), and the audio system's end of
+    // frame (moving voices on, letting ended ones go). Steady state must not allocate.
+    EngineConfig config;
+    config.headless = true;
+    Engine engine(config);
+    AudioSource* music = nullptr;
+    AudioSource* effects = nullptr;
+    engine.scenes().registerBuilder("bench", [&](Scene& s) {
+        music = s.createObject("music")->addComponent<AudioSource>();
+        effects = s.createObject("effects")->addComponent<AudioSource>();
+    });
+    engine.scenes().loadNow("bench");
+    auto* system = engine.system<AudioSystem>();
+    AudioClip* theme = engine.assets().find<AudioClip>("UnderWorldTheme");
+    AudioClip* jump = engine.assets().find<AudioClip>("playerJumps");
+    AudioClip* coin = engine.assets().find<AudioClip>("coinEarned");
+    if (!system || !theme || !jump || !coin) {
+        state.SkipWithError("no audio system or sound data");
+        return;
+    }
+    music->setClip(theme);
+    music->setLoop(true);
+    music->play();
+    int frame = 0;
+    auto one = [&] {
+        if (frame % 7 == 0) effects->playOneShot(frame % 14 == 0 ? jump : coin, 0.8f);
+        music->setVolume(1.0f - static_cast<float>(frame % 60) / 120.0f);
+        system->endFrame();
+        ++frame;
+    };
+    for (int i = 0; i < 600; ++i) one();  // warm up: every container at its working size
+    long allocations = gAllocations.load();
+    for (auto _ : state) one();
+    state.counters["allocs/frame"] =
+        static_cast<double>(gAllocations.load() - allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SoundPartOfAHeadlessFrame);
 
 void synthesise(benchmark::State& state, const char* name) {
     for (auto _ : state) {

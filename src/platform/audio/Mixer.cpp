@@ -17,7 +17,7 @@ static_assert(Mixer::kMaxVoices <= (1 << kSlotBits));
 
 }  // namespace
 
-Mixer::Mixer() = default;
+Mixer::Mixer() { retired_.reserve(4 * kMaxVoices); }
 Mixer::~Mixer() = default;
 
 Mixer::Slot* Mixer::find(VoiceId voice) {
@@ -166,18 +166,13 @@ bool Mixer::masterMute() const {
 }
 
 void Mixer::collect() {
-    std::vector<Retired> done;
-    {
-        std::lock_guard lock(mutex_);
-        for (int i = 0; i < kMaxVoices; ++i)
-            if (!slots_[i].active && keep_[i]) retire(i);
-        auto finished = passes_;
-        auto split = std::stable_partition(retired_.begin(), retired_.end(),
-                                           [finished](const Retired& r) { return finished <= r.afterPass; });
-        done.assign(std::make_move_iterator(split), std::make_move_iterator(retired_.end()));
-        retired_.erase(split, retired_.end());
-    }
-    // `done` frees the buffers here, outside the lock.
+    std::lock_guard lock(mutex_);
+    for (int i = 0; i < kMaxVoices; ++i)
+        if (!slots_[i].active && keep_[i]) retire(i);
+    // Clips own their samples too, so letting go here rarely frees memory; it
+    // never allocates.
+    const auto finished = passes_;
+    std::erase_if(retired_, [finished](const Retired& r) { return finished > r.afterPass; });
 }
 
 std::size_t Mixer::takeSnapshot() {

@@ -4,6 +4,8 @@
 //
 //     render_sound [--data DIR] [--out DIR] [NAME...]
 //
+// Built on its own: see CMakeLists.txt beside this file.
+//
 // Without names every effect and theme is rendered. Exits non-zero when a sound
 // fails to load or is silent. The WAV files are 16-bit mono at the mixer's rate,
 // at the loudness a source of volume 1 plays them.
@@ -53,9 +55,12 @@ int main(int argc, char** argv) {
         auto t0 = std::chrono::steady_clock::now();
         const auto& s = clip->samples();
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        auto all = SoundStats::measure(s);
-        auto first = SoundStats::measure(s, 0, s.size() / 4);
-        auto last = SoundStats::measure(s, s.size() * 3 / 4);
+        // What a source at full volume plays: the samples at the clip's own volume.
+        std::vector<float> heard(s);
+        for (float& v : heard) v *= clip->volume();
+        auto all = SoundStats::measure(heard);
+        auto first = SoundStats::measure(heard, 0, heard.size() / 4);
+        auto last = SoundStats::measure(heard, heard.size() * 3 / 4);
         fmt::print("{:<24} {:7.3f} {:6.2f} {:6.3f} {:6.3f} {:8.0f} {:8.0f} {:8.0f} {:7.1f}\n", name, all.seconds,
                    clip->volume(), all.peak, all.rms, all.zeroCrossingRate, first.zeroCrossingRate,
                    last.zeroCrossingRate, ms);
@@ -63,9 +68,6 @@ int main(int argc, char** argv) {
             fmt::print("  {} is silent\n", name);
             ++failures;
         }
-        // The file holds what a source at full volume plays: the samples at the clip's own volume.
-        std::vector<float> heard(s);
-        for (float& v : heard) v *= clip->volume();
         if (!WavFile::write((std::filesystem::path(out) / (name + ".wav")).string(), heard, AudioClip::kSampleRate))
             ++failures;
     }
