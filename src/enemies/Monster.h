@@ -1,0 +1,123 @@
+#pragma once
+// The base of every enemy that walks (or flies, or swims) through a level and can be
+// killed. A monster is two objects:
+//
+//  - the body: the outer object, with the Rigidbody2D. Negating its horizontal scale
+//    mirrors the monster; switching it off switches off everything in it.
+//  - the monster object: a child of the body, with this component, the Animator, the
+//    SpriteRenderer and the BoxCollider that stands on the ground and meets the player.
+//    Its child "StompLevel" marks the stomp line. The ends of the side-detection line
+//    are children of the body (they turn with it); the patrol bounds stand in the level.
+//
+// Life: dormant and frozen from creation until the camera's activator reaches it (or the
+// level starts with it already behind the activator); then it walks at MoveSpeed,
+// turning at whatever its side line hits and, when isSmart, at its patrol bounds. A
+// player touching it from above the stomp line flattens it (it then waits and fades);
+// an invincible player touching it elsewhere knocks it out (it hops up and falls out of
+// the level); otherwise it hurts the player. Play stopping freezes it where it is.
+//
+// Layers: 12 while it walks, 16 while frozen (the monster object only) or dead (both
+// objects). Layer 16 meets only the activator and the bottom shredders, so a dead
+// monster falls through the ground and can never meet the player again.
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+namespace gemhop::platform {
+class Animator;
+class BoxCollider;
+class Collider;
+class Rigidbody2D;
+class SpriteRenderer;
+class Transform;
+}  // namespace gemhop::platform
+
+namespace gemhop {
+
+class GameSoundManager;
+class LevelManager;
+class PlayerController;
+
+class Monster : public platform::Component {
+public:
+    static constexpr int kActiveLayer = 12;
+    static constexpr int kActiveFlyingLayer = 20;
+    static constexpr int kDeadLayer = 16;
+
+    Monster();
+
+    // Level data -------------------------------------------------------------------------
+    float MoveSpeed = 0;  // signed; negative walks left; negated on every turn
+    bool isSmart = false;  // patrols between leftmost and rightmost
+    platform::Ref<platform::Object> leftmost, rightmost;  // only their x is used
+    platform::Ref<platform::Object> castStartPoint, castEndPoint;
+    platform::LayerMask layermask{};  // what the side-detection line can hit
+    bool stompable = false;
+    float PlayerBounceForce = 0;
+    float WaitSecBeforeFade = 0;
+    float FadeRate = 0;  // opacity removed per frame; expected above 0
+    int KillScoreValue = 0;
+
+    // Runtime ----------------------------------------------------------------------------
+    bool appeared = false;
+    bool isDying = false;
+    bool frozen = false;
+    platform::Vec2 velocityBeforeFreeze{};
+    bool canHarmPlayer = false;
+    bool isColliding = false;
+    bool isStomped = false;
+    bool isFading = false;
+    float WaitSecBeforeFadeLeft = 0;
+    float FadeLeft = 0;
+
+    // Found by Initialization -------------------------------------------------------------
+    platform::Ref<platform::Animator> anim;
+    platform::Ref<platform::Rigidbody2D> rb2D;
+    platform::Ref<platform::SpriteRenderer> spriteRend;
+    platform::Ref<platform::BoxCollider> boxCol;
+    platform::Transform* trans = nullptr;
+    platform::Ref<platform::Object> stompLevel;
+    platform::Ref<LevelManager> levelManager;
+    GameSoundManager* gameSoundManager = nullptr;
+    platform::Ref<PlayerController> player;
+
+    int isKilled_hash = 0;
+    int isStomped_hash = 0;
+
+    // Lifecycle --------------------------------------------------------------------------
+    void awake() override;  // Initialization
+    void update() override;  // the per-frame step
+    void onTriggerEnter(const platform::Contact& contact) override;
+
+    // Overridable by the kinds that move or die differently.
+    virtual void Initialization();
+    virtual void DetectSideCollide();
+    virtual void GotHit();
+    virtual void StompedByPlayer(platform::Collider* col);
+    virtual void Freeze();
+    virtual void Unfreeze();
+    virtual void Disable();
+
+    // Pieces the kinds reuse.
+    void ThrowDown();
+    void DetectFadeWait();
+    void Fading();
+
+protected:
+    platform::Color color{};  // scratch copy of the sprite's colour while fading
+
+    // True while the level run is in play.
+    bool inGame() const;
+    // Turns back: the speed changes sign and the body is mirrored.
+    void turnBack();
+    // Turns back at a patrol bound when heading outwards.
+    void applyPatrolBounds();
+    // The body object (the parent), or this object when the monster has no parent.
+    platform::Object& body() const;
+    void setLayers(int monsterLayer, bool bodyToo);
+    void playSound(const char* name);
+    void addScore();
+    PlayerController* playerFor(const platform::Contact& contact);
+};
+
+}  // namespace gemhop
