@@ -1,5 +1,7 @@
 #include "analytics/GameAnalytics.h"
 
+#include "platform/sdk/PlatformAnalytics.h"
+
 namespace gemhop {
 
 GameAnalytics& GameAnalytics::Instance() {
@@ -7,6 +9,14 @@ GameAnalytics& GameAnalytics::Instance() {
     return instance;
 }
 
+// Dropped until the analytics service has confirmed its dependencies.
+void GameAnalytics::LogStartLevel(int) {}
+void GameAnalytics::LogButtonCLicked(const std::string&) {}
+
 void GameAnalytics::SetUserPropertiesGem(int gem) { lastGem_ = gem; }
+
+void GameAnalytics::LogCustomEvent(const std::string& name, const nlohmann::json& values) {
+    platform::PlatformAnalytics::customEvent(name, values);
+}
 
 }  // namespace gemhop

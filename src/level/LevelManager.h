@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 #include "platform/core/Template.h"
 
 #include <array>
@@ -21,7 +22,7 @@ class Button;
 class Camera;
 class Image;
 class Slider;
-class Sprite;
+struct Sprite;
 class Text;
 }  // namespace gemhop::platform
 
@@ -70,6 +71,9 @@ public:
     float readyStayLeft = 0;
     float readyFadeLeft = 0;
     int reviveCount = 0;
+    int videoRevive2Count = 2;
+    bool stopTimeCount = false;
+    bool loadingMenu = false, restarting = false, loadingNextLevel = false;
     bool fadeCompleted = false;
     std::array<std::string, 350> numString;
     int scoreEarnedCanvasCount = 8;
@@ -96,6 +100,9 @@ public:
     platform::Ref<platform::Object> otherDialogManagerObject;
     platform::Ref<platform::Object> gemInShootObject;
     platform::Ref<platform::Object> bossHPPanel;
+    platform::Ref<platform::Object> RevivePanel, closeRevive;
+    platform::Ref<platform::Button> videoReviveButton;
+    platform::Ref<platform::Text> gemReviveText, timeText, adsCoutToRevive;
 
     // Looked up when created -------------------------------------------------------------
     platform::Ref<platform::Camera> mainCam;
@@ -160,16 +167,34 @@ public:
     void SetPlayerNotMoveLeft();
     void SetPlayerNotMoveRight();
 
-    // Called when the player's death begins (the revive offer and game over follow).
+    // Leaving the level behind the fade panel.
+    void StartLoadMenu();
+    void StartRestart();
+    void StartNextLevel();
+
+    // Death, the revive offer and game over.
     void GameOver();
+    void CheckRevive();
+    platform::Routine ShowTimeRevive(int time);
+    void OnClickNoRevive();
+    void OnClickVideoRevive();
+    void OnClickVideoRevive2();
+    void OnClickGemRevive();
+    void CheckVideoReviveCout();
+    void StartRevive();
+    void GameOverStarts();
 
 private:
     void clickSound();
+    void applyPendingAddOns();
     void applySoundSwitch();
     void freezeWorld();
     void unfreezeWorld();
     void freezeScorePopups(bool freeze);
     void closeTopDialog();
+    void changeSceneIfFaded();
+    void setLabel(const platform::Ref<platform::Text>& label, const std::string& text);
+    void setFlag(const platform::Ref<platform::Object>& panel, int parameterHash, bool value);
 };
 
 }  // namespace gemhop

@@ -1,0 +1,7 @@
+#include "ads/AdManager.h"
+
+namespace gemhop {
+
+AdManager* AdManager::instance = nullptr;
+
+}  // namespace gemhop

@@ -1,0 +1,689 @@
+#include "level/LevelManager.h"
+
+#include "ads/AdManager.h"
+#include "analytics/GameAnalytics.h"
+#include "audio/GameMusicManager.h"
+#include "audio/GameSoundManager.h"
+#include "enemies/Boss.h"
+#include "enemies/Monster.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/services/AppServices.h"
+#include "platform/services/Log.h"
+#include "platform/services/UrlOpener.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "player/PlayerController.h"
+#include "progress/DataManager.h"
+#include "progress/GameManager.h"
+#include "ui/GameUIIcons.h"
+#include "ui/InternetConnectPopup.h"
+#include "ui/OtherDialogsManager.h"
+#include "ui/PowerFreePopup.h"
+#include "world/MovableWorldObject.h"
+#include "world/ScoreEarnedText.h"
+#include "world/WinningFlag.h"
+
+#include <charconv>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace gemhop {
+
+using namespace platform;
+
+namespace {
+Scene& sceneOf(const Component& c) { return c.object().scene(); }
+int storedGems() { return KeyValueStore::instance().getInt("gemsOwned", 0); }
+}  // namespace
+
+// Creation ---------------------------------------------------------------------
+
+void LevelManager::awake() {
+    if (AdManager::instance) AdManager::instance->HideBanner();
+    gameManager = GameManager::instance;
+    if (!gameManager)
+        if (Object* o = sceneOf(*this).find("GameManager")) gameManager = o->getComponent<GameManager>();
+    if (gameManager) gameManager->PlayerToNormal();
+    if (gemInShootObject) gemInShootObject->setActive(true);
+
+    for (int i = 0; i < static_cast<int>(numString.size()); ++i) numString[i] = fmt::format("{:03d}", i);
+
+    mainCam = Camera::main();
+    if (scoreEarnedCanvas) {
+        for (int i = 0; i < scoreEarnedCanvasCount; ++i) {
+            Object* popup = sceneOf(*this).instantiate(*scoreEarnedCanvas.get(), {}, 0);
+            if (!popup) break;
+            popup->setActive(false);
+            scoreEarnedCanvases.emplace_back(popup);
+        }
+    }
+
+    if (mainCam) {
+        Object& cam = mainCam->object();
+        activator = cam.findChild("Activator");
+        leftShredder = cam.findChild("LeftShredder");
+        sweepingShredder = cam.findChild("SweepingShredder");
+        if (activator) activatorBoxCol = activator->getComponent<BoxCollider>();
+        Vec3 right = mainCam->viewportToWorld({1, 0, 0});
+        Vec3 left = mainCam->viewportToWorld({0, 0, 0});
+        if (activator) {
+            Transform& t = activator->transform();
+            t.setPosition({right.x + 0.7f, t.position().y, 0});
+            if (sweepingShredder) sweepingShredder->transform().setPosition({right.x + 3.5f, t.position().y, 0});
+        }
+        if (leftShredder) {
+            Transform& t = leftShredder->transform();
+            t.setPosition({left.x - 2.5f, t.position().y, 0});
+        }
+    } else {
+        Log::error("LevelManager: the level has no main camera");
+    }
+
+    audioSource = getComponent<AudioSource>();
+    player = sceneOf(*this).findObjectOfType<PlayerController>();
+    winningFlag = sceneOf(*this).findObjectOfType<WinningFlag>();
+    if (readyCanvas) readyCanvasAnim = readyCanvas->getComponentInChildren<Animator>(true);
+    if (scoreText) scoreTextAnim = scoreText->getComponent<Animator>();
+    if (coinsObtainedText) coinsObtainedTextAnim = coinsObtainedText->getComponent<Animator>();
+
+    isFadeIn_hash = Animator::stringToHash("isFadeIn");
+    isFadeOut_hash = Animator::stringToHash("isFadeOut");
+    isFading_hash = Animator::stringToHash("isFading");
+    isHidden_hash = Animator::stringToHash("isHidden");
+
+    HurryUpAlready = HurryUpFlashing = false;
+    if (HurryUpObject) HurryUpObject->setActive(false);
+    bossAppeared = false;
+    reviveCount = 0;
+    GameAnalytics::Instance().LogStartLevel(levelNumber());
+}
+
+void LevelManager::start() {
+    toSuperPending = invinciblePending = false;
+    int level = levelNumber();
+    bool internet = AdManager::instance && AdManager::instance->CheckInternet();
+    bool interstitial = AdManager::instance && AdManager::instance->CheckInterstitial();
+    int waitSeconds = DataManager::InternetConnectPopupTime();
+    PowerFreePopup* powerFree = sceneOf(*this).findObjectOfType<PowerFreePopup>(true);
+    InternetConnectPopup* internetPopup = sceneOf(*this).findObjectOfType<InternetConnectPopup>(true);
+    Ref<LevelManager> self(this);
+    auto initialize = [self] {
+        if (self) self->Initialization();
+    };
+    if (powerFree && KeyValueStore::instance().getInt("dont_show_power_free", 0) == 0 && level >= 4) {
+        powerFree->Show(initialize);
+        if (!internet && !interstitial && waitSeconds >= 1 && internetPopup) internetPopup->Show(waitSeconds, {});
+    } else if (internet || interstitial || waitSeconds <= 0 || level < 4 || !internetPopup) {
+        Initialization();
+    } else {
+        internetPopup->Show(waitSeconds, initialize);
+    }
+    if (bossHPPanel) bossHPPanel->setActive(false);
+    AppServices::reclaimMemory();
+}
+
+int LevelManager::levelNumber() const {
+    const std::string& name = Engine::current().scenes().activeName();
+    int n = 0;
+    auto [ptr, ec] = std::from_chars(name.data(), name.data() + name.size(), n);
+    return ec == std::errc() && ptr == name.data() + name.size() ? n : 0;
+}
+
+int LevelManager::GameSecAllowedFor(int n) {
+    if (n <= 10) return 250;
+    if (n <= 20) return 200;
+    return 175;
+}
+
+int LevelManager::musicToPlayFor(int n) {
+    if (n % 10 == 0) return 3;
+    if (n >= 21 && n <= 39) return 2;
+    if (n >= 41 && n <= 59) return 4;
+    if (n >= 61 && n <= 79) return 5;
+    return 1;
+}
+
+// The run -------------------------------------------------------------------------
+
+void LevelManager::Initialization() {
+    GameAnalytics::Instance().LogCustomEvent("LevelStarted", {{"level_no", levelNumber()}});
+    GameSecLeftRunning = isTimeFrozen = false;
+    coinsObtainedThisLevel = scoreObtainedInLevel = 0;
+    gameState = GameStates::GettingReady;
+    GameSecLeft = static_cast<float>(GameSecAllowed());
+    setLabel(GameSecLeftText, fmt::format("{:03d}", GameSecAllowed()));
+    setLabel(scoreText, fmt::format("{:06d}", scoreObtainedInLevel));
+    setLabel(coinsObtainedText, fmt::format("{:03d}", coinsObtainedThisLevel));
+    setLabel(coinsAvailableText, fmt::format("{:03d}", coinsThisLevel));
+    if (scoreText) scoreTextAnim = scoreText->getComponent<Animator>();
+    if (coinsObtainedText) coinsObtainedTextAnim = coinsObtainedText->getComponent<Animator>();
+    setLabel(levelNoText, "Level " + std::to_string(levelNumber()));
+
+    if (readyCanvas) readyCanvas->setActive(true);
+    for (auto* panel : {&gameUICanvas, &pausedPanel, &gameWonPanel, &gameOverPanel})
+        if (*panel) (*panel)->setActive(false);
+    if (otherDialogManagerObject) otherDialogManagerObject->setActive(true);
+    if (fadePanel) fadePanel->setActive(true);
+
+    FreezeAllObjectsPause();
+    if (player) player->FreezeOnPause();
+    readyStayLeft = readyStayDuration;
+    readyFadeLeft = readyFadeDuration;
+    applySoundSwitch();
+    if (GameMusicManager::instance) GameMusicManager::instance->Stop();
+    applyPendingAddOns();
+}
+
+void LevelManager::applyPendingAddOns() {
+    if ((toSuperPending || invinciblePending) && GameSoundManager::instance) GameSoundManager::instance->Play("TransitUp");
+    if (toSuperPending) {
+        if (player && player->playerState == PlayerController::PlayerStates::Normal) player->UpgradeToSuper();
+        toSuperPending = false;
+    }
+    if (invinciblePending) {
+        if (player) player->SetInvincible();
+        invinciblePending = false;
+    }
+}
+
+void LevelManager::update() {
+    changeSceneIfFaded();
+    bool back = object().scene().engine().input().getKeyDown(BackKey);
+    float dt = Time::deltaTime();
+    switch (gameState) {
+        case GameStates::PausedScreen:
+            if (pauseCompleted && back) {
+                OtherDialogsManager* dialogs = sceneOf(*this).findObjectOfType<OtherDialogsManager>();
+                bool dialogOpen = dialogs && (dialogs->isGemsUnlockedActive || dialogs->isGemsPanelActive ||
+                                              dialogs->isSkinsPanelActive || dialogs->isAddOnPanelActive);
+                if (dialogOpen) closeTopDialog();
+                else UnPauseGame();
+            }
+            break;
+        case GameStates::InGame:
+            if (GameSecLeft <= -1) {
+                if (player) player->Starts_Dying();
+            } else if (GameSecLeftRunning && !isTimeFrozen) {
+                DecreaseGameSecleft();
+            }
+            if (back) PauseGame();
+            break;
+        case GameStates::GettingReady:
+            if (readyStayLeft > 0) {
+                readyStayLeft -= dt;
+                if (readyStayLeft <= 0 && readyCanvasAnim) readyCanvasAnim->setBool(isFading_hash, true);
+            } else if (readyFadeLeft > 0) {
+                readyFadeLeft -= dt;
+                if (readyFadeLeft <= 0) {
+                    if (readyCanvas) readyCanvas->setActive(false);
+                    if (gameUICanvas) gameUICanvas->setActive(true);
+                    GemUpdate();
+                }
+            }
+            break;
+        case GameStates::Dying:
+        case GameStates::Winning:
+        case GameStates::WonScreen:
+            if (back) closeTopDialog();
+            break;
+        default:
+            break;
+    }
+}
+
+void LevelManager::closeTopDialog() {
+    OtherDialogsManager* d = sceneOf(*this).findObjectOfType<OtherDialogsManager>();
+    if (!d) return;
+    // The first open dialog closes once it has finished appearing; later ones are not looked at.
+    if (d->isGemsUnlockedActive) {
+        if (d->isGemsUnlockedCompleted) d->YouGotGemsFadeOut();
+    } else if (d->isGemsPanelActive) {
+        if (d->isGemsPanelCompleted) d->GemsPanelFadeOut();
+    } else if (d->isSkinsPanelActive) {
+        if (d->isSkinsPanelCompleted) d->SkinsPanelFadeOut();
+    } else if (d->isAddOnPanelActive) {
+        if (d->isAddOnPanelCompleted) d->AddOnPanelFadeOut();
+    }
+}
+
+void LevelManager::DecreaseGameSecleft() {
+    float old = GameSecLeft;
+    float next = old - Time::deltaTime();
+    NewGameSecLeft = next;
+    int oldWhole = static_cast<int>(old), newWhole = static_cast<int>(next);  // truncated toward zero
+    if (oldWhole != newWhole && oldWhole >= 0 && oldWhole < static_cast<int>(numString.size()))
+        setLabel(GameSecLeftText, numString[static_cast<size_t>(oldWhole)]);
+    GameSecLeft = next;
+    if (newWhole < 50 && !HurryUpAlready) {
+        if (HurryUpObject) HurryUpObject->setActive(true);
+        if (HurryUpAnimator) HurryUpAnimator->play("hurryup_flash");
+        if (GameSoundManager::instance) GameSoundManager::instance->Play("clockTicking");
+        HurryUpAlready = HurryUpFlashing = true;
+    }
+}
+
+void LevelManager::GameResumes() {
+    if (firstStart) {
+        UnfreezeAppearedMonsterOnStart();
+        if (GameMusicManager::instance) GameMusicManager::instance->Play(musicToPlay());
+        firstStart = false;
+    } else if (GameMusicManager::instance) {
+        GameMusicManager::instance->Resume();
+    }
+    gameState = GameStates::InGame;
+    UnfreezeAllObjectsPause();
+    if (player) player->UnfreezeAfterPause();
+    GameSecLeftRunning = true;
+    if (GameSoundManager::instance) GameSoundManager::instance->UnPause();
+    applyPendingAddOns();
+    if (HurryUpFlashing && HurryUpAnimator) HurryUpAnimator->speed = 1;
+    if (bossAppeared)
+        if (Boss* boss = sceneOf(*this).findObjectOfType<Boss>(); boss && boss->HPPanelAnim)
+            boss->HPPanelAnim->setBool(isHidden_hash, false);
+}
+
+void LevelManager::PauseGame() {
+    if (gameState != GameStates::InGame) return;
+    pauseCompleted = false;
+    gameState = GameStates::PausedScreen;
+    GameSecLeftRunning = false;
+    if (player) player->FreezeOnPause();
+    FreezeAllObjectsPause();
+    if (GameSoundManager::instance) GameSoundManager::instance->Pause();
+    if (GameMusicManager::instance) GameMusicManager::instance->Pause();
+    if (pausedPanel) pausedPanel->setActive(true);
+    setFlag(pausedPanel, isFadeIn_hash, true);
+    setFlag(gameUICanvas, isFadeOut_hash, true);
+    if (AdManager::instance) AdManager::instance->ShowBanner();
+    if (HurryUpFlashing && HurryUpAnimator) HurryUpAnimator->speed = 0;
+    if (bossAppeared)
+        if (Boss* boss = sceneOf(*this).findObjectOfType<Boss>(); boss && boss->HPPanelAnim)
+            boss->HPPanelAnim->setBool(isHidden_hash, true);
+}
+
+void LevelManager::UnPauseGame() {
+    clickSound();
+    setFlag(gameUICanvas, isFadeOut_hash, false);
+    if (pausedPanel && pausedPanel->activeInHierarchy()) setFlag(pausedPanel, isFadeIn_hash, false);
+    if (AdManager::instance) AdManager::instance->HideBanner();
+    // The state stays PausedScreen until the in-level interface's fade-in calls GameResumes.
+}
+
+void LevelManager::onApplicationPause(bool paused) {
+    if (paused && gameState == GameStates::InGame) PauseGame();
+}
+
+// Score and coins ------------------------------------------------------------------
+
+void LevelManager::IncreaseScore(int score, Vec3 objectPos) {
+    scoreObtainedInLevel += score;
+    setLabel(scoreText, fmt::format("{:06d}", scoreObtainedInLevel));
+    if (score <= 0) return;
+    if (scoreTextAnim) scoreTextAnim->play("gameUI_text_shrink", 0);
+    for (auto& ref : scoreEarnedCanvases) {
+        Object* popup = ref.get();
+        if (!popup || popup->activeInHierarchy()) continue;
+        popup->transform().setPosition(objectPos);
+        if (mainCam) popup->setParent(&mainCam->object());
+        popup->setActive(true);
+        if (auto* text = popup->getComponent<ScoreEarnedText>()) text->ShowScore(score);
+        return;
+    }
+    // All pop-ups are showing: the score counts without one.
+}
+
+void LevelManager::IncreaseScore(int score) {
+    if (score <= 0) return;
+    scoreObtainedInLevel += score;
+    setLabel(scoreText, fmt::format("{:06d}", scoreObtainedInLevel));
+    if (scoreTextAnim) scoreTextAnim->play("gameUI_text_shrink", 0);
+}
+
+void LevelManager::IncreaseCoin(int coinSize) {
+    coinsObtainedThisLevel += coinSize;
+    int shown = std::clamp(coinsObtainedThisLevel, 0, static_cast<int>(numString.size()) - 1);
+    setLabel(coinsObtainedText, numString[static_cast<size_t>(shown)]);
+    if (coinsObtainedTextAnim) coinsObtainedTextAnim->play("gameUI_text_shrink", 0);
+}
+
+void LevelManager::GemUpdate() { setLabel(currentGem, std::to_string(storedGems())); }
+
+void LevelManager::UpdateShootButton(bool status) {
+    if (gemInShootObject) gemInShootObject->setActive(!status);
+}
+
+// Freezing -------------------------------------------------------------------------
+
+void LevelManager::freezeWorld() {
+    for (Monster* m : sceneOf(*this).findObjectsOfType<Monster>()) m->Freeze();
+    for (MovableWorldObject* w : sceneOf(*this).findObjectsOfType<MovableWorldObject>()) w->Freeze();
+    if (winningFlag) winningFlag->Freeze();
+}
+
+void LevelManager::unfreezeWorld() {
+    for (Monster* m : sceneOf(*this).findObjectsOfType<Monster>()) m->Unfreeze();
+    for (MovableWorldObject* w : sceneOf(*this).findObjectsOfType<MovableWorldObject>()) w->Unfreeze();
+    if (winningFlag) winningFlag->Unfreeze();
+}
+
+void LevelManager::freezeScorePopups(bool freeze) {
+    for (ScoreEarnedText* t : sceneOf(*this).findObjectsOfType<ScoreEarnedText>()) {
+        if (freeze) t->Freeze();
+        else t->Unfreeze();
+    }
+}
+
+void LevelManager::FreezeAllObjectsPause() {
+    if (!player || !player->isTransitionFrozen) {
+        if (activatorBoxCol) activatorBoxCol->setEnabled(false);
+        freezeWorld();
+        if (iconTimeLeft) iconTimeLeft->Freeze();
+        if (iconCoin) iconCoin->Freeze();
+    }
+    freezeScorePopups(true);
+}
+
+void LevelManager::UnfreezeAllObjectsPause() {
+    if (!player || !player->isTransitionFrozen) {
+        if (activatorBoxCol) activatorBoxCol->setEnabled(true);
+        unfreezeWorld();
+        if (iconTimeLeft && !isTimeFrozen) iconTimeLeft->Unfreeze();
+        if (iconCoin) iconCoin->Unfreeze();
+    }
+    freezeScorePopups(false);
+}
+
+void LevelManager::FreezeAllObjectsTransition() {
+    if (activatorBoxCol) activatorBoxCol->setEnabled(false);
+    freezeWorld();
+    if (iconTimeLeft) iconTimeLeft->Freeze();
+    if (iconCoin) iconCoin->Freeze();
+}
+
+void LevelManager::UnfreezeAllObjectsTransition() {
+    if (activatorBoxCol) activatorBoxCol->setEnabled(true);
+    unfreezeWorld();
+    if (iconTimeLeft && !isTimeFrozen) iconTimeLeft->Unfreeze();
+    if (iconCoin) iconCoin->Unfreeze();
+}
+
+void LevelManager::UnfreezeAppearedMonsterOnStart() {
+    if (!activator) return;
+    float activatorX = activator->transform().position().x;
+    for (Monster* m : sceneOf(*this).findObjectsOfType<Monster>()) {
+        Object* parent = m->object().parent();
+        if (parent && parent->transform().position().x < activatorX) {
+            m->appeared = true;
+            m->Unfreeze();
+        }
+    }
+}
+
+void LevelManager::FreezeAll() {
+    if (bossAppeared)
+        if (Boss* boss = sceneOf(*this).findObjectOfType<Boss>(); boss && boss->HPPanelAnim)
+            boss->HPPanelAnim->setBool(isFadeIn_hash, false);
+    freezeWorld();
+}
+
+void LevelManager::UnFreezeAll() {
+    if (bossAppeared)
+        if (Boss* boss = sceneOf(*this).findObjectOfType<Boss>(); boss && boss->HPPanelAnim)
+            boss->HPPanelAnim->setBool(isFadeIn_hash, false);
+    unfreezeWorld();
+}
+
+void LevelManager::FreezeAllObjectsLost() { freezeWorld(); }
+void LevelManager::FreezeAllObjectsWon() { freezeWorld(); }
+
+// Sound switch, dialogs, links -----------------------------------------------------
+
+void LevelManager::clickSound() {
+    if (gameManager && gameManager->IsSoundEnabled && audioSource) audioSource->play();
+}
+
+void LevelManager::applySoundSwitch() {
+    bool on = gameManager ? gameManager->IsSoundEnabled : true;
+    if (soundButton)
+        if (auto* image = soundButton->getComponent<Image>()) image->setSprite(on ? unMutedSprite.get() : mutedSprite.get());
+    auto* music = GameMusicManager::instance;
+    auto* sound = GameSoundManager::instance;
+    if (on) {
+        if (music) music->Unmute();
+        if (sound) sound->Unmute();
+    } else {
+        if (music) music->Mute();
+        if (sound) sound->Mute();
+    }
+}
+
+void LevelManager::SetSound() {
+    if (gameManager) gameManager->TurnSound();
+    applySoundSwitch();
+}
+
+void LevelManager::AddOnWithPause() {
+    if (otherDialogManagerObject) otherDialogManagerObject->setActive(true);
+    if (auto* d = sceneOf(*this).findObjectOfType<OtherDialogsManager>()) {
+        d->UpdateAddOnDisplay();
+        d->AddOnPanelFadeIn();
+    }
+    PauseGame();
+}
+
+void LevelManager::AddOnWithoutPause() {
+    clickSound();
+    if (otherDialogManagerObject) otherDialogManagerObject->setActive(true);
+    if (auto* d = sceneOf(*this).findObjectOfType<OtherDialogsManager>()) {
+        d->UpdateAddOnDisplay();
+        d->AddOnPanelFadeIn();
+    }
+}
+
+void LevelManager::SkinButtonPressed() {
+    clickSound();
+    if (auto* d = sceneOf(*this).findObjectOfType<OtherDialogsManager>()) d->SkinsPanelFadeIn();
+}
+
+void LevelManager::ViewAdPressed() {
+    clickSound();
+    if (AdManager::instance) AdManager::instance->ShowRewardedVideoBonusGem();
+}
+
+void LevelManager::OpenLink(const std::string& url) {
+    clickSound();
+    UrlOpener::open(url);
+}
+
+void LevelManager::ShowBanner() {
+    if (AdManager::instance) AdManager::instance->ShowBanner();
+}
+
+// Leaving the level ---------------------------------------------------------------------
+
+void LevelManager::StartLoadMenu() {
+    clickSound();
+    if (fadePanel) fadePanel->setActive(true);
+    setFlag(fadePanel, isFadeIn_hash, true);
+    loadingMenu = true;
+}
+
+void LevelManager::StartRestart() {
+    clickSound();
+    if (fadePanel) fadePanel->setActive(true);
+    setFlag(fadePanel, isFadeIn_hash, true);
+    restarting = true;
+    if (AdManager::instance) AdManager::instance->HideBanner();
+}
+
+void LevelManager::StartNextLevel() {
+    clickSound();
+    if (AdManager::instance) AdManager::instance->HideBanner();
+    if (levelNumber() >= GameManager::levelCount) {
+        if (gameWonPanel)
+            if (auto* anim = gameWonPanel->getComponent<Animator>()) anim->play("GameWonPanel_all_levels_fade_in");
+        return;
+    }
+    if (fadePanel) fadePanel->setActive(true);
+    setFlag(fadePanel, isFadeIn_hash, true);
+    loadingNextLevel = true;
+}
+
+void LevelManager::changeSceneIfFaded() {
+    if (!fadeCompleted) return;
+    auto& scenes = object().scene().engine().scenes();
+    if (restarting) {
+        DataManager::SetRewardBoxHiddenShow(0);
+        scenes.load(scenes.activeIndex());
+    } else if (loadingMenu) {
+        scenes.load("0B");
+    } else if (loadingNextLevel) {
+        DataManager::SetRewardBoxHiddenShow(0);
+        scenes.load(scenes.activeIndex() + 1);
+    }
+}
+
+// The on-screen controls ----------------------------------------------------------------
+
+void LevelManager::SetPlayerIsMoveLeft() {
+    if (!player) return;
+    player->isMoveLeft = true;
+    player->isMoveRight = false;
+}
+
+void LevelManager::SetPlayerIsMoveRight() {
+    if (!player) return;
+    player->isMoveRight = true;
+    player->isMoveLeft = false;
+}
+
+void LevelManager::SetPlayerNotMoveLeft() {
+    if (player) player->isMoveLeft = false;
+}
+
+void LevelManager::SetPlayerNotMoveRight() {
+    if (player) player->isMoveRight = false;
+}
+
+void LevelManager::SetPlayerJumpButtonDown() {
+    if (player) player->JumpButtonDown();
+}
+
+void LevelManager::SetPlayerJumpButtonUp() {
+    if (!player) return;
+    if (player->playerVelocity.y > 0 && !player->isInWater) player->playerVelocity.y *= player->earlyJumpEndModifier;
+    player->JumpButtonPressed = false;
+}
+
+void LevelManager::SetPlayerShootButtonDown() {
+    if (!player || !gameManager) return;
+    if (gameManager->superPlayer) {
+        player->ShootButtonDown();  // fireballs are free
+        return;
+    }
+    if (storedGems() <= 0 || !player->ShootButtonDown()) return;
+    if (gemEarnedCanvas) {
+        Vec3 at = player->transform().position() + Vec3{-0.5f, 1.5f, 0};
+        if (Object* popup = sceneOf(*this).instantiate(*gemEarnedCanvas.get(), at, 0)) {
+            if (mainCam) popup->setParent(&mainCam->object());
+            popup->setActive(true);
+        }
+    }
+    gameManager->ReduceGem(1);
+    GemUpdate();
+}
+
+void LevelManager::SetPlayerShootButtonUp() {}
+
+// Helpers ----------------------------------------------------------------------
+
+void LevelManager::setLabel(const Ref<Text>& label, const std::string& text) {
+    if (label) label->setText(text);
+}
+
+void LevelManager::setFlag(const Ref<Object>& panel, int parameterHash, bool value) {
+    if (!panel) return;
+    if (auto* anim = panel->getComponent<Animator>()) anim->setBool(parameterHash, value);
+}
+
+GEMHOP_COMPONENT(LevelManager, platform::Component) {
+    t.field("isWater", &LevelManager::isWater);
+    t.field("cameraMovable", &LevelManager::cameraMovable);
+    t.field("readyStayDuration", &LevelManager::readyStayDuration);
+    t.field("readyFadeDuration", &LevelManager::readyFadeDuration);
+    t.field("scoreEarnedCanvasCount", &LevelManager::scoreEarnedCanvasCount);
+    t.field("gameUICanvas", &LevelManager::gameUICanvas);
+    t.field("GameSecLeftText", &LevelManager::GameSecLeftText);
+    t.field("scoreText", &LevelManager::scoreText);
+    t.field("coinsAvailableText", &LevelManager::coinsAvailableText);
+    t.field("coinsObtainedText", &LevelManager::coinsObtainedText);
+    t.field("currentGem", &LevelManager::currentGem);
+    t.field("levelNoText", &LevelManager::levelNoText);
+    t.field("iconTimeLeft", &LevelManager::iconTimeLeft);
+    t.field("iconCoin", &LevelManager::iconCoin);
+    t.field("HurryUpObject", &LevelManager::HurryUpObject);
+    t.field("HurryUpAnimator", &LevelManager::HurryUpAnimator);
+    t.field("scoreEarnedCanvas", &LevelManager::scoreEarnedCanvas);
+    t.field("gemEarnedCanvas", &LevelManager::gemEarnedCanvas);
+    t.field("readyCanvas", &LevelManager::readyCanvas);
+    t.field("pausedPanel", &LevelManager::pausedPanel);
+    t.field("gameOverPanel", &LevelManager::gameOverPanel);
+    t.field("gameWonPanel", &LevelManager::gameWonPanel);
+    t.field("fadePanel", &LevelManager::fadePanel);
+    t.field("soundButton", &LevelManager::soundButton);
+    t.field("mutedSprite", &LevelManager::mutedSprite);
+    t.field("unMutedSprite", &LevelManager::unMutedSprite);
+    t.field("otherDialogManagerObject", &LevelManager::otherDialogManagerObject);
+    t.field("gemInShootObject", &LevelManager::gemInShootObject);
+    t.field("bossHPPanel", &LevelManager::bossHPPanel);
+    // Run state, for snapshots.
+    t.field("gameState", &LevelManager::gameState);
+    t.field("GameSecLeft", &LevelManager::GameSecLeft);
+    t.field("GameSecLeftRunning", &LevelManager::GameSecLeftRunning);
+    t.field("isTimeFrozen", &LevelManager::isTimeFrozen);
+    t.field("HurryUpAlready", &LevelManager::HurryUpAlready);
+    t.field("coinsThisLevel", &LevelManager::coinsThisLevel);
+    t.field("coinsObtainedThisLevel", &LevelManager::coinsObtainedThisLevel);
+    t.field("scoreObtainedInLevel", &LevelManager::scoreObtainedInLevel);
+    t.field("pauseCompleted", &LevelManager::pauseCompleted);
+    t.field("fadeCompleted", &LevelManager::fadeCompleted);
+
+    t.operation("Initialization", &LevelManager::Initialization);
+    t.operation("GameResumes", &LevelManager::GameResumes);
+    t.operation("PauseGame", &LevelManager::PauseGame);
+    t.operation("UnPauseGame", &LevelManager::UnPauseGame);
+    t.operation("SetSound", &LevelManager::SetSound);
+    t.operation("AddOnWithPause", &LevelManager::AddOnWithPause);
+    t.operation("AddOnWithoutPause", &LevelManager::AddOnWithoutPause);
+    t.operation("SkinButtonPressed", &LevelManager::SkinButtonPressed);
+    t.operation("ViewAdPressed", &LevelManager::ViewAdPressed);
+    t.operation("OpenLink", &LevelManager::OpenLink);
+    t.operation("ShowBanner", &LevelManager::ShowBanner);
+    t.operation("StartLoadMenu", &LevelManager::StartLoadMenu);
+    t.operation("StartRestart", &LevelManager::StartRestart);
+    t.operation("StartNextLevel", &LevelManager::StartNextLevel);
+    t.operation("GemUpdate", &LevelManager::GemUpdate);
+    t.operation("UpdateShootButton", &LevelManager::UpdateShootButton);
+    t.operation("SetPlayerJumpButtonDown", &LevelManager::SetPlayerJumpButtonDown);
+    t.operation("SetPlayerJumpButtonUp", &LevelManager::SetPlayerJumpButtonUp);
+    t.operation("SetPlayerShootButtonDown", &LevelManager::SetPlayerShootButtonDown);
+    t.operation("SetPlayerShootButtonUp", &LevelManager::SetPlayerShootButtonUp);
+    t.operation("SetPlayerIsMoveLeft", &LevelManager::SetPlayerIsMoveLeft);
+    t.operation("SetPlayerIsMoveRight", &LevelManager::SetPlayerIsMoveRight);
+    t.operation("SetPlayerNotMoveLeft", &LevelManager::SetPlayerNotMoveLeft);
+    t.operation("SetPlayerNotMoveRight", &LevelManager::SetPlayerNotMoveRight);
+    t.operation("FreezeAllObjectsLost", &LevelManager::FreezeAllObjectsLost);
+    t.operation("FreezeAllObjectsWon", &LevelManager::FreezeAllObjectsWon);
+}
+
+}  // namespace gemhop

@@ -1,0 +1,28 @@
+#pragma once
+// The skins, add-on and gems dialogs of a level or the level map, as the level run
+// sees them: their active/completed flags and their fades. The dialog layer of the
+// scene derives from it.
+#include "platform/core/Component.h"
+
+namespace gemhop {
+
+class OtherDialogsManager : public platform::Component {
+public:
+    bool isGemsUnlockedActive = false, isGemsUnlockedCompleted = false;
+    bool isGemsPanelActive = false, isGemsPanelCompleted = false;
+    bool isSkinsPanelActive = false, isSkinsPanelCompleted = false;
+    bool isAddOnPanelActive = false, isAddOnPanelCompleted = false;
+
+    virtual void YouGotGemsFadeOut() = 0;
+    virtual void GemsPanelFadeOut() = 0;
+    virtual void SkinsPanelFadeOut() = 0;
+    virtual void AddOnPanelFadeOut() = 0;
+    virtual void UpdateAddOnDisplay() = 0;
+    virtual void AddOnPanelFadeIn() = 0;
+    virtual void SkinsPanelFadeIn() = 0;
+    virtual void GemIndicatorFadedIn() = 0;
+    virtual void GemIndicatorFadedOut() = 0;
+    virtual void CallUpdateGemsText2() = 0;
+};
+
+}  // namespace gemhop
