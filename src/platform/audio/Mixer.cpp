@@ -76,7 +76,9 @@ Mixer::VoiceId Mixer::play(std::shared_ptr<const Samples> samples, const Start& 
         keep_[chosen] = std::move(samples);
         id.value = (s.generation << kSlotBits) | static_cast<std::uint32_t>(chosen);
     }
-    if (stole) Log::warning("mixer: all {} voices busy; the oldest gave way", kMaxVoices);
+    // Said once, then every thousandth time, so a flood of sounds does not flood the log.
+    if (stole && stolen_++ % 1000 == 0)
+        Log::warning("mixer: all {} voices busy; the oldest gave way ({} times so far)", kMaxVoices, stolen_);
     return id;
 }
 

@@ -126,6 +126,7 @@ private:
 
     // Main thread only.
     std::array<std::shared_ptr<const Samples>, kMaxVoices> keep_{};
+    long stolen_ = 0;
     std::vector<Retired> retired_;
 
     // Audio thread only.
