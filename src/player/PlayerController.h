@@ -64,6 +64,8 @@ public:
     platform::Ref<platform::Object> stompBox;
     platform::Ref<platform::Object> footTrigger;
     platform::Ref<platform::Camera> mainCam;
+    // The animation controller of the child "Sprite": the blinking and fading overlay.
+    platform::Ref<platform::Animator> spriteAnim;
 
     // State flags ----------------------------------------------------------------------------
     bool isDying = false;
@@ -116,6 +118,10 @@ public:
     RaycastOrigin raycastOrigins{};
     platform::LayerMask collisionMask{};
     platform::LayerMask bottomCollisionMask{};
+    // The body collider of each form (the super form is twice as tall); switched when
+    // a grow or shrink transition ends.
+    platform::Vec2 normalBodySize{0.75f, 0.9f}, normalBodyOffset{0, 0.45f};
+    platform::Vec2 superBodySize{0.75f, 1.8f}, superBodyOffset{0, 0.9f};
 
     // Water ------------------------------------------------------------------------------------------
     bool isInWater = false;
@@ -177,7 +183,6 @@ public:
     // True when a fireball was thrown. Fireballs are not thrown yet: always false.
     bool ShootButtonDown();
     void ShootButtonUp();
-    void FireProjectile();
 
     // Movement ----------------------------------------------------------------------------------------
     void SetPlayerMovement();
@@ -216,7 +221,9 @@ private:
     void readKeyboard();
     void refreshViewportEdges();
     void setLayers(int body, int stomp, int foot);
-    void setParam(int id, bool value);
+    // Sets a bool of the character's controller; `overlay` also sets it on the sprite's.
+    void setParam(int id, bool value, bool overlay = false);
+    void applyFormCollider();
     void bounceBodyCollider();
     LevelManager* level() const;
 };

@@ -1,0 +1,709 @@
+#include "player/PlayerController.h"
+
+#include "audio/GameSoundManager.h"
+#include "level/LevelManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/services/Log.h"
+#include "progress/GameManager.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace gemhop {
+
+using namespace platform;
+using GameStates = LevelManager::GameStates;
+
+namespace {
+
+// How far from the screen's edges the character's position may go.
+constexpr float kScreenMargin = 0.52f;
+// Braking factors when no direction is held (from the right, from the left).
+constexpr float kBrakeFromRight = 2.75f;
+constexpr float kBrakeFromLeft = 2.6f;
+// Standing: the downward rays find the floor closer than this.
+constexpr float kGroundedRay = 0.029f;
+constexpr float kInvincibleDuration = 10;
+constexpr float kInvincibleWarning = 1.99f;
+constexpr float kSavePointInterval = 0.5f;
+constexpr float kInitialNoJumpTime = 0.12f;
+
+constexpr int kLayerPlayer = 8;
+constexpr int kLayerBlinking = 9;
+constexpr int kLayerStompBox = 10;
+constexpr int kLayerDead = 16;
+
+float sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
+
+struct SkinStates {
+    const char* normal;
+    const char* super;
+};
+constexpr std::array<SkinStates, 6> kSkinStates{{
+    {"player_defaultskin_normal_resting", "player_defaultskin_super_resting"},
+    {"player_sleeper_normal_resting", "player_sleeper_super_resting"},
+    {"player_pirate_normal_resting", "player_pirate_super_resting"},
+    {"player_bear_normal_resting", "player_bear_super_resting"},
+    {"player_gentleman_normal_resting", "player_gentleman_super_resting"},
+    {"player_ninja_normal_resting", "player_ninja_super_resting"},
+}};
+
+}  // namespace
+
+GEMHOP_COMPONENT(PlayerController, Component) {
+    EnumNames<PlayerController::PlayerStates>::names = {
+        {"Normal", 1}, {"Normal2Super", 2}, {"Super", 3}, {"Super2Normal", 4}};
+
+    t.field("isDying", &PlayerController::isDying);
+    t.field("isTransitionFrozen", &PlayerController::isTransitionFrozen);
+    t.field("isPauseFrozen", &PlayerController::isPauseFrozen);
+    t.field("isWonFrozen", &PlayerController::isWonFrozen);
+    t.field("isInvincible", &PlayerController::isInvincible);
+    t.field("isInvincibleEnding", &PlayerController::isInvincibleEnding);
+    t.field("InvincibleTimeLeft", &PlayerController::InvincibleTimeLeft);
+    t.field("initialNoJumpTime", &PlayerController::initialNoJumpTime);
+    t.field("HurtInvincibleDuration", &PlayerController::HurtInvincibleDuration);
+    t.field("HurtInvincibleTimeLeft", &PlayerController::HurtInvincibleTimeLeft);
+    t.field("CannotKnockBlockDuration", &PlayerController::CannotKnockBlockDuration);
+    t.field("CannotKnockBlockTimeLeft", &PlayerController::CannotKnockBlockTimeLeft);
+    t.field("playerState", &PlayerController::playerState);
+    t.field("TransitDuration", &PlayerController::TransitDuration);
+    t.field("TransitTimeLeft", &PlayerController::TransitTimeLeft);
+    t.field("gravity", &PlayerController::gravity);
+    t.field("playerVelocity", &PlayerController::playerVelocity);
+    t.field("isMoveLeft", &PlayerController::isMoveLeft);
+    t.field("isMoveRight", &PlayerController::isMoveRight);
+    t.field("moveRightVector", &PlayerController::moveRightVector);
+    t.field("moveLeftVector", &PlayerController::moveLeftVector);
+    t.field("maxMoveSpeed", &PlayerController::maxMoveSpeed);
+    t.field("initialMoveSpeed", &PlayerController::initialMoveSpeed);
+    t.field("accRate", &PlayerController::accRate);
+    t.field("maxFallSpeed", &PlayerController::maxFallSpeed);
+    t.field("jumpSpeed", &PlayerController::jumpSpeed);
+    t.field("JumpButtonPressed", &PlayerController::JumpButtonPressed);
+    t.field("earlyJumpEndModifier", &PlayerController::earlyJumpEndModifier);
+    t.field("horizontalRayCount", &PlayerController::horizontalRayCount);
+    t.field("verticalRayCount", &PlayerController::verticalRayCount);
+    t.field("collisionMask", &PlayerController::collisionMask);
+    t.field("bottomCollisionMask", &PlayerController::bottomCollisionMask);
+    t.field("normalBodySize", &PlayerController::normalBodySize);
+    t.field("normalBodyOffset", &PlayerController::normalBodyOffset);
+    t.field("superBodySize", &PlayerController::superBodySize);
+    t.field("superBodyOffset", &PlayerController::superBodyOffset);
+    t.field("isInWater", &PlayerController::isInWater);
+    t.field("SwimJumpModifier", &PlayerController::SwimJumpModifier);
+    t.field("WaterGravityModifier", &PlayerController::WaterGravityModifier);
+    t.field("maxSwimSpeedWater", &PlayerController::maxSwimSpeedWater);
+    t.field("WaterWalkSpeedModifier", &PlayerController::WaterWalkSpeedModifier);
+    t.field("maxFallSpeedWater", &PlayerController::maxFallSpeedWater);
+    t.field("groundCheck", &PlayerController::groundCheck);
+    t.field("CollisionRadius", &PlayerController::CollisionRadius);
+    t.field("WhatIsGround", &PlayerController::WhatIsGround);
+    t.field("isGrounded", &PlayerController::isGrounded);
+    t.field("savePoinPlayer", &PlayerController::savePoinPlayer);
+    t.field("timeLeftSavePoin", &PlayerController::timeLeftSavePoin);
+    t.field("moveCameraPosition", &PlayerController::moveCameraPosition);
+    t.field("projectileCount", &PlayerController::projectileCount);
+    t.field("projectile", &PlayerController::projectile);
+    t.field("projectileSpawnPos", &PlayerController::projectileSpawnPos);
+    t.field("ShootGapDuration", &PlayerController::ShootGapDuration);
+    t.field("ShootGapTimeLeft", &PlayerController::ShootGapTimeLeft);
+    t.field("DieFreezeDuration", &PlayerController::DieFreezeDuration);
+    t.field("DieFreezeTimeLeft", &PlayerController::DieFreezeTimeLeft);
+    t.field("DieJumpVelocity", &PlayerController::DieJumpVelocity);
+    t.field("DieGravity", &PlayerController::DieGravity);
+    t.field("isDieFalling", &PlayerController::isDieFalling);
+    t.field("isTest", &PlayerController::isTest);
+
+    t.operation("SetIsMoveLeft", &PlayerController::SetIsMoveLeft);
+    t.operation("SetIsMoveRight", &PlayerController::SetIsMoveRight);
+    t.operation("SetNotMoveLeft", &PlayerController::SetNotMoveLeft);
+    t.operation("SetNotMoveRight", &PlayerController::SetNotMoveRight);
+    t.operation("JumpButtonDown", &PlayerController::JumpButtonDown);
+    t.operation("JumpButtonUp", &PlayerController::JumpButtonUp);
+    t.operation("ShootButtonDown", &PlayerController::ShootButtonDown);
+    t.operation("ShootButtonUp", &PlayerController::ShootButtonUp);
+    t.operation("FreezeOnTransition", &PlayerController::FreezeOnTransition);
+    t.operation("UnfreezeAfterTransition", &PlayerController::UnfreezeAfterTransition);
+    t.operation("FreezeOnPause", &PlayerController::FreezeOnPause);
+    t.operation("UnfreezeAfterPause", &PlayerController::UnfreezeAfterPause);
+    t.operation("NotSwimming", &PlayerController::NotSwimming);
+    t.operation("UpgradeToSuper", &PlayerController::UpgradeToSuper);
+    t.operation("GotHit", &PlayerController::GotHit);
+    t.operation("Degrade", &PlayerController::Degrade);
+    t.operation("SetInvincible", &PlayerController::SetInvincible);
+    t.operation("Starts_Dying", &PlayerController::Starts_Dying);
+    t.operation("RespawnJake", &PlayerController::RespawnJake);
+    t.operation("Won", &PlayerController::Won);
+    t.operation("SetPlayerSkin", &PlayerController::SetPlayerSkin);
+}
+
+// Creation -------------------------------------------------------------------------------
+
+void PlayerController::awake() {
+    initialNoJumpTime = kInitialNoJumpTime;
+
+    myTransform = &transform();
+    anim = getComponent<Animator>();
+    boxCol = getComponent<BoxCollider>();
+    stompBox = object().findChild("StompBox");
+    if (stompBox) boxColStompBox = stompBox->getComponent<BoxCollider>();
+    footTrigger = object().findChild("FootTrigger");
+    if (Object* sprite = object().findChild("Sprite")) spriteAnim = sprite->getComponent<Animator>();
+    if (!anim) Log::warning("PlayerController on '{}': no Animator", object().path());
+    if (!boxCol) Log::error("PlayerController on '{}': no BoxCollider for the body", object().path());
+
+    Scene& scene = object().scene();
+    if (Object* o = scene.find("LevelManager")) levelManager = o->getComponent<LevelManager>();
+    if (!levelManager) levelManager = scene.findObjectOfType<LevelManager>(true);
+    gameSoundManager = GameSoundManager::instance;
+    gameManager = GameManager::instance;
+    if (!gameManager)
+        if (Object* o = scene.find("GameManager")) gameManager = o->getComponent<GameManager>();
+    mainCam = Camera::main();
+
+    isInWater_hash = Animator::stringToHash("isInWater");
+    isJumping_hash = Animator::stringToHash("isJumping");
+    isWalking_hash = Animator::stringToHash("isWalking");
+    isSwimming_hash = Animator::stringToHash("isSwimming");
+    isBlinking_hash = Animator::stringToHash("isBlinking");
+    isDying_hash = Animator::stringToHash("isDying");
+    isTransitingSuper_hash = Animator::stringToHash("isTransitingSuper");
+    isTransitingNormal_hash = Animator::stringToHash("isTransitingNormal");
+    walkSpeed_hash = Animator::stringToHash("walkSpeed");
+    isFading_hash = Animator::stringToHash("isFading");
+    isInvincible_hash = Animator::stringToHash("isInvincible");
+    isInvincibleEnding_hash = Animator::stringToHash("isInvincibleEnding");
+
+    // The fireball pool: copies of the template, switched off until thrown.
+    if (projectile) {
+        for (int i = 0; i < projectileCount; ++i) {
+            Object* ball = scene.instantiate(*projectile.get(), myTransform->position(), 0);
+            if (!ball) break;
+            ball->setActive(false);
+            projectiles.emplace_back(ball);
+        }
+    }
+
+    playerState = PlayerStates::Normal;
+    applyFormCollider();
+    SetPlayerSkin();
+
+    isInWater = levelManager ? levelManager->isWater : false;
+    setParam(isInWater_hash, isInWater);
+    if (isInWater) {
+        setParam(isJumping_hash, true);
+    } else {
+        anyHit = true;
+        setParam(isJumping_hash, false);
+    }
+    savePoinPlayer = myTransform->position();
+}
+
+void PlayerController::CalculateRaySpacing() {
+    if (!boxCol) return;
+    bounds = boxCol->bounds().shrunk(skinWidth);
+    horizontalRayCount = std::max(horizontalRayCount, 2);
+    verticalRayCount = std::max(verticalRayCount, 2);
+    Vec2 size = bounds.size();
+    horizontalRaySpacing = size.y / static_cast<float>(horizontalRayCount - 1);
+    verticalRaySpacing = size.x / static_cast<float>(verticalRayCount - 1);
+}
+
+// The super form is taller: the body collider follows the form, and the ray spacing with it.
+void PlayerController::applyFormCollider() {
+    if (!boxCol) return;
+    bool super = playerState == PlayerStates::Super;
+    boxCol->setSize(super ? superBodySize : normalBodySize);
+    boxCol->setOffset(super ? superBodyOffset : normalBodyOffset);
+    CalculateRaySpacing();
+}
+
+LevelManager* PlayerController::level() const { return levelManager.get(); }
+
+// Per frame ------------------------------------------------------------------------------
+
+void PlayerController::update() {
+    LevelManager* lm = level();
+    if (lm) {
+        float dt = Time::deltaTime();
+        switch (lm->gameState) {
+            case GameStates::Winning:
+                DetectInvincibility();
+                DetectHurtInvincibility();
+                break;
+            case GameStates::Dying:
+                deathHop();
+                break;
+            case GameStates::InGame:
+                if (!isTransitionFrozen) {
+                    if (initialNoJumpTime > 0) initialNoJumpTime -= dt;
+
+                    Vec3 feet = groundCheck ? groundCheck->transform().position() : myTransform->position();
+                    isGrounded = Physics::overlapCircle(feet.xy(), CollisionRadius, WhatIsGround) != nullptr;
+
+                    if (timeLeftSavePoin > 0) {
+                        timeLeftSavePoin -= dt;
+                    } else if (isGrounded) {
+                        savePoinPlayer = myTransform->position();
+                        timeLeftSavePoin = kSavePointInterval;
+                    }
+
+                    if (isTest) readKeyboard();
+                    verticalVelocity();
+                    SetPlayerMovement();
+                    DetectInvincibility();
+                    DetectHurtInvincibility();
+                    if (CannotKnockBlockTimeLeft > 0) CannotKnockBlockTimeLeft -= dt;
+                    if (ShootGapTimeLeft > 0) ShootGapTimeLeft -= dt;
+                    Move();
+                }
+                DetectTransition();
+                break;
+            default:
+                break;
+        }
+    }
+    refreshViewportEdges();
+}
+
+void PlayerController::refreshViewportEdges() {
+    if (!mainCam) mainCam = Camera::main();
+    if (!mainCam) return;
+    leftViewportVector3 = mainCam->viewportToWorld(leftVector3);
+    rightViewportVector3 = mainCam->viewportToWorld(rightVector3);
+}
+
+void PlayerController::lateUpdate() {
+    if (!mainCam) return;
+    Vec3 p = myTransform->position();
+    float low = leftViewportVector3.x + kScreenMargin;
+    float high = rightViewportVector3.x - kScreenMargin;
+    if (p.x < low) {
+        playerVelocity.x = 0;
+        myTransform->setPosition({low, p.y, 0});
+    } else if (p.x > high) {
+        playerVelocity.x = 0;
+        myTransform->setPosition({high, p.y, 0});
+    }
+    if (LevelManager* lm = level(); lm && lm->cameraMovable) MoveCamera();
+}
+
+void PlayerController::MoveCamera() {
+    if (!mainCam) return;
+    viewportmid = mainCam->viewportToWorld({moveCameraPosition.x, moveCameraPosition.y, 0}).xy();
+    float x = myTransform->position().x;
+    if (x > viewportmid.x) {
+        Transform& cam = mainCam->transform();
+        newCamPos = cam.position();
+        newCamPos.x += x - viewportmid.x;
+        cam.setPosition(newCamPos);
+    }
+}
+
+void PlayerController::verticalVelocity() {
+    float dt = Time::deltaTime();
+    if (!isInWater)
+        playerVelocity.y = std::max(playerVelocity.y + gravity * dt, maxFallSpeed);
+    else
+        playerVelocity.y = std::max(playerVelocity.y + gravity * WaterGravityModifier * dt, maxFallSpeedWater);
+}
+
+void PlayerController::SetPlayerMovement() {
+    if (isDying) return;
+    float dt = Time::deltaTime();
+    float step = accRate * dt;
+    float limit = !isInWater ? maxMoveSpeed : (isGrounded ? maxSwimSpeedWater * WaterWalkSpeedModifier : maxSwimSpeedWater);
+
+    if (isMoveRight) {
+        lastMoveLeft = false;
+        myTransform->setLocalScale(moveRightVector);
+        if (playerVelocity.x <= initialMoveSpeed) playerVelocity.x = initialMoveSpeed;
+        if (!isInWater) {
+            if (playerVelocity.x < limit) playerVelocity.x = std::min(playerVelocity.x + step, limit);
+        } else {
+            if (playerVelocity.x < limit) playerVelocity.x += step;
+            if (playerVelocity.x > limit) playerVelocity.x = limit;
+        }
+        setParam(isWalking_hash, true);
+    } else if (isMoveLeft) {
+        lastMoveLeft = true;
+        myTransform->setLocalScale(moveLeftVector);
+        if (playerVelocity.x >= -initialMoveSpeed) playerVelocity.x = -initialMoveSpeed;
+        // Near the left edge of the screen the character does not speed up leftwards.
+        if (myTransform->position().x > leftViewportVector3.x + kScreenMargin) {
+            if (playerVelocity.x > -limit) playerVelocity.x = std::max(playerVelocity.x - step, -limit);
+            if (isInWater && playerVelocity.x < -limit) playerVelocity.x = -limit;
+        }
+        setParam(isWalking_hash, true);
+    } else {
+        if (playerVelocity.x == 0) setParam(isWalking_hash, false);
+        if (!lastMoveLeft && playerVelocity.x > 0) {
+            playerVelocity.x -= kBrakeFromRight * step;
+            if (playerVelocity.x <= 0) {
+                playerVelocity.x = 0;
+                setParam(isWalking_hash, false);
+            }
+        } else if (lastMoveLeft && playerVelocity.x < 0) {
+            playerVelocity.x += kBrakeFromLeft * step;
+            if (playerVelocity.x >= 0) {
+                playerVelocity.x = 0;
+                setParam(isWalking_hash, false);
+            }
+        }
+    }
+}
+
+// Ray-cast movement ----------------------------------------------------------------------
+
+void PlayerController::UpdateRaycastOrigins() {
+    if (!boxCol) return;
+    bounds = boxCol->bounds().shrunk(skinWidth);
+    raycastOrigins.bottomLeft = {bounds.min.x, bounds.min.y};
+    raycastOrigins.bottomRight = {bounds.max.x, bounds.min.y};
+    raycastOrigins.topLeft = {bounds.min.x, bounds.max.y};
+    raycastOrigins.topRight = {bounds.max.x, bounds.max.y};
+}
+
+void PlayerController::Move() {
+    float dt = Time::deltaTime();
+    UpdateRaycastOrigins();
+    deltaPosition = {playerVelocity.x * dt, playerVelocity.y * dt, 0};
+    if (boxCol) {
+        if (deltaPosition.x != 0) HorizontalCollisions();
+        if (deltaPosition.y != 0) VerticalCollisions();
+    }
+    myTransform->translate(deltaPosition);
+}
+
+void PlayerController::HorizontalCollisions() {
+    directionX = sign(deltaPosition.x);
+    rayLength = std::fabs(deltaPosition.x) + skinWidth;
+    for (int i = 0; i < horizontalRayCount; ++i) {
+        rayOrigin = directionX < 0 ? raycastOrigins.bottomLeft : raycastOrigins.bottomRight;
+        rayOrigin.y += horizontalRaySpacing * static_cast<float>(i);
+        hit = Physics::raycast(rayOrigin, {directionX, 0}, rayLength, collisionMask);
+        if (hit) {
+            deltaPosition.x = (hit.distance - skinWidth) * directionX;
+            rayLength = hit.distance;
+            playerVelocity.x = 0;
+        }
+    }
+}
+
+void PlayerController::VerticalCollisions() {
+    anyHit = false;
+    directionY = sign(deltaPosition.y);
+    rayLength = std::fabs(deltaPosition.y) + skinWidth;
+    LayerMask mask = HurtInvincibleTimeLeft > 0 ? collisionMask : bottomCollisionMask;
+    for (int i = 0; i < verticalRayCount; ++i) {
+        rayOrigin = directionY < 0 ? raycastOrigins.bottomLeft : raycastOrigins.topLeft;
+        rayOrigin.x += verticalRaySpacing * static_cast<float>(i) + deltaPosition.x;
+        hit = Physics::raycast(rayOrigin, {0, directionY}, rayLength, mask);
+        if (hit) {
+            anyHit = true;
+            deltaPosition.y = (hit.distance - skinWidth) * directionY;
+            rayLength = hit.distance;
+            playerVelocity.y = 0;
+        }
+    }
+    bool standing = rayLength <= kGroundedRay && directionY != 1 && anyHit;
+    bool holdOff = !isInWater && initialNoJumpTime > 0;
+    setParam(isJumping_hash, !(standing || holdOff));
+}
+
+// Controls -------------------------------------------------------------------------------
+
+void PlayerController::SetIsMoveLeft() {
+    isMoveLeft = true;
+    isMoveRight = false;
+}
+
+void PlayerController::SetIsMoveRight() {
+    isMoveRight = true;
+    isMoveLeft = false;
+}
+
+void PlayerController::SetNotMoveLeft() { isMoveLeft = false; }
+void PlayerController::SetNotMoveRight() { isMoveRight = false; }
+
+void PlayerController::JumpButtonDown() {
+    LevelManager* lm = level();
+    if (!lm || lm->gameState != GameStates::InGame || isTransitionFrozen) return;
+
+    // Every accepted press moves the respawn point, also one that starts no jump.
+    savePoinPlayer = myTransform->position();
+    timeLeftSavePoin = kSavePointInterval;
+
+    if (isInWater) {
+        // Each new press is a new stroke, in mid-water too.
+        if (!JumpButtonPressed) {
+            playerVelocity.y = jumpSpeed * SwimJumpModifier;
+            setParam(isSwimming_hash, true);
+            JumpButtonPressed = true;
+        }
+    } else if (!JumpButtonPressed && isGrounded) {
+        playerVelocity.y = jumpSpeed;
+        JumpButtonPressed = true;
+        if (gameSoundManager) gameSoundManager->Play("playerJumps");
+    }
+}
+
+void PlayerController::JumpButtonUp() {
+    if (playerVelocity.y > 0 && !isInWater) playerVelocity.y *= earlyJumpEndModifier;
+    JumpButtonPressed = false;
+}
+
+bool PlayerController::ShootButtonDown() {
+    // Fireballs are not thrown yet: no throw, so nothing is charged for one.
+    return false;
+}
+
+void PlayerController::ShootButtonUp() {}
+
+void PlayerController::readKeyboard() {
+    const Input& in = object().scene().engine().input();
+    if (in.getKeyDown(Key::Right)) {
+        isMoveRight = true;
+        isMoveLeft = false;
+    }
+    if (in.getKeyDown(Key::Left)) {
+        isMoveLeft = true;
+        isMoveRight = false;
+    }
+    if (in.getKeyUp(Key::Right)) isMoveRight = false;
+    if (in.getKeyUp(Key::Left)) isMoveLeft = false;
+    if (in.getKeyDown(Key::Space) && (isInWater || isGrounded)) JumpButtonDown();
+    if (in.getKeyUp(Key::Space)) JumpButtonUp();
+    if (in.getKeyDown(Key::Z) && ShootGapTimeLeft <= 0)
+        if (LevelManager* lm = level()) lm->SetPlayerShootButtonDown();
+}
+
+void PlayerController::FreezeOnTransition() { isTransitionFrozen = true; }
+void PlayerController::UnfreezeAfterTransition() { isTransitionFrozen = false; }
+
+void PlayerController::FreezeOnPause() {
+    if (anim) anim->speed = 0;
+    if (spriteAnim) spriteAnim->speed = 0;
+    isPauseFrozen = true;
+}
+
+void PlayerController::UnfreezeAfterPause() {
+    if (anim) anim->speed = 1;
+    if (spriteAnim) spriteAnim->speed = 1;
+    isPauseFrozen = false;
+}
+
+void PlayerController::NotSwimming() { setParam(isSwimming_hash, false); }
+
+// Power states and damage ----------------------------------------------------------------
+
+void PlayerController::UpgradeToSuper() {
+    LevelManager* lm = level();
+    if (lm) lm->GameSecLeftRunning = false;
+    isTransitionFrozen = true;
+    playerState = PlayerStates::Normal2Super;
+    setParam(isTransitingSuper_hash, true);
+    TransitTimeLeft = TransitDuration;
+    if (lm) lm->FreezeAllObjectsTransition();
+    if (gameManager) gameManager->PlayerToSuper();
+    if (lm && lm->gemInShootObject) lm->gemInShootObject->setActive(false);  // shots are free while super
+}
+
+void PlayerController::Degrade() {
+    LevelManager* lm = level();
+    if (lm) lm->GameSecLeftRunning = false;
+    isTransitionFrozen = true;
+    playerState = PlayerStates::Super2Normal;
+    setParam(isTransitingNormal_hash, true);
+    TransitTimeLeft = TransitDuration;
+    if (lm) lm->FreezeAllObjectsTransition();
+    object().setLayer(kLayerBlinking);
+    setParam(isBlinking_hash, true, true);
+    HurtInvincibleTimeLeft = HurtInvincibleDuration;
+    if (gameManager) gameManager->PlayerToNormal();
+    if (lm && lm->gemInShootObject) lm->gemInShootObject->setActive(true);
+}
+
+void PlayerController::GotHit() {
+    switch (playerState) {
+        case PlayerStates::Normal:
+            Starts_Dying();
+            break;
+        case PlayerStates::Super:
+            Degrade();
+            if (gameSoundManager) gameSoundManager->Play("TransitDown");
+            break;
+        default:
+            break;  // no harm while the form changes
+    }
+}
+
+void PlayerController::DetectTransition() {
+    if (TransitTimeLeft > 0) TransitTimeLeft -= Time::deltaTime();
+    if (TransitTimeLeft > 0) return;
+    if (playerState == PlayerStates::Super2Normal) {
+        playerState = PlayerStates::Normal;
+        setParam(isTransitingNormal_hash, false);
+    } else if (playerState == PlayerStates::Normal2Super) {
+        playerState = PlayerStates::Super;
+        setParam(isTransitingSuper_hash, false);
+    } else {
+        return;
+    }
+    applyFormCollider();
+    isTransitionFrozen = false;
+    if (LevelManager* lm = level()) {
+        lm->UnfreezeAllObjectsTransition();
+        lm->GameSecLeftRunning = true;
+    }
+}
+
+void PlayerController::DetectHurtInvincibility() {
+    if (HurtInvincibleTimeLeft <= 0) return;
+    HurtInvincibleTimeLeft -= Time::deltaTime();
+    if (HurtInvincibleTimeLeft <= 0) {
+        setParam(isBlinking_hash, false, true);
+        if (object().layer() == kLayerBlinking) object().setLayer(kLayerPlayer);
+    }
+}
+
+void PlayerController::SetInvincible() {
+    isInvincible = true;
+    setParam(isInvincible_hash, true);
+    InvincibleTimeLeft = kInvincibleDuration;
+}
+
+void PlayerController::DetectInvincibility() {
+    if (InvincibleTimeLeft > 0) {
+        InvincibleTimeLeft -= Time::deltaTime();
+        if (InvincibleTimeLeft <= 0) {
+            isInvincible = false;
+            isInvincibleEnding = false;
+            bounceBodyCollider();
+            setParam(isInvincible_hash, false);
+            setParam(isInvincibleEnding_hash, false);
+        }
+    }
+    if (InvincibleTimeLeft < kInvincibleWarning && isInvincible && !isInvincibleEnding) {
+        isInvincibleEnding = true;
+        setParam(isInvincibleEnding_hash, true);
+    }
+}
+
+// Off and on again: enemies that already overlap the character are reported anew and
+// can hurt it now that the star is gone. A collider switched off (the flag) stays off.
+void PlayerController::bounceBodyCollider() {
+    if (!boxCol || !boxCol->enabled()) return;
+    boxCol->setEnabled(false);
+    boxCol->setEnabled(true);
+}
+
+void PlayerController::Starts_Dying() {
+    if (isDying) return;  // a second hit in the same moment does not start a second death
+    LevelManager* lm = level();
+    if (gameSoundManager) {
+        gameSoundManager->Stop();
+        gameSoundManager->Play("playerDies");
+    }
+    isDying = true;
+    if (lm) {
+        lm->GameSecLeftRunning = false;
+        lm->gameState = GameStates::Dying;
+    }
+    isInvincible = false;
+    isInvincibleEnding = false;
+    setParam(isInvincible_hash, false);
+    setParam(isInvincibleEnding_hash, false);
+    setParam(isBlinking_hash, false, true);
+    setParam(isDying_hash, true, true);
+    if (lm) lm->GameOver();
+    setLayers(kLayerDead, kLayerDead, kLayerDead);
+    DieFreezeTimeLeft = DieFreezeDuration;
+}
+
+void PlayerController::deathHop() {
+    float dt = Time::deltaTime();
+    if (isDieFalling) {
+        playerVelocity.y += DieGravity * dt;
+        myTransform->translate(Vec3(playerVelocity * dt));
+    }
+    if (DieFreezeTimeLeft > 0) {
+        DieFreezeTimeLeft -= dt;
+        if (DieFreezeTimeLeft <= 0 && isDying) {
+            isDieFalling = true;
+            playerVelocity = {0, DieJumpVelocity};
+        }
+    }
+}
+
+void PlayerController::RespawnJake() {
+    LevelManager* lm = level();
+    isDying = false;
+    if (lm) {
+        lm->GameSecLeftRunning = true;
+        lm->gameState = GameStates::InGame;
+    }
+    setParam(isBlinking_hash, true, true);
+    setParam(isDying_hash, false, true);
+    setLayers(kLayerBlinking, kLayerStompBox, kLayerPlayer);
+    isMoveLeft = false;
+    isMoveRight = false;
+    myTransform->setPosition(savePoinPlayer + Vec3{0, 0.5f, 0});
+    // A later death in this level stands still before its hop, as the first one did.
+    isDieFalling = false;
+    SetPlayerSkin();
+    setParam(isBlinking_hash, true, true);
+    HurtInvincibleTimeLeft = HurtInvincibleDuration;
+}
+
+void PlayerController::Won() {
+    isWonFrozen = true;
+    if (boxColStompBox) boxColStompBox->setEnabled(false);
+    if (boxCol) boxCol->setEnabled(false);
+    if (anim) anim->setFloat(walkSpeed_hash, 0);
+    isInvincible = false;
+    isInvincibleEnding = false;
+    setParam(isInvincible_hash, false);
+    setParam(isInvincibleEnding_hash, false);
+    setParam(isFading_hash, true, true);
+}
+
+const char* PlayerController::restingStateFor(int skin, bool super) {
+    if (skin < 0 || skin >= static_cast<int>(kSkinStates.size())) return nullptr;
+    return super ? kSkinStates[static_cast<size_t>(skin)].super : kSkinStates[static_cast<size_t>(skin)].normal;
+}
+
+void PlayerController::SetPlayerSkin() {
+    int skin = gameManager ? gameManager->skinSelected : 0;
+    const char* state = restingStateFor(skin, playerState == PlayerStates::Super);
+    if (!state) {
+        Log::warning("PlayerController: no skin {}", skin);
+        return;
+    }
+    if (anim) anim->play(state);
+}
+
+// Helpers --------------------------------------------------------------------------------
+
+void PlayerController::setLayers(int body, int stomp, int foot) {
+    object().setLayer(body);
+    if (stompBox) stompBox->setLayer(stomp);
+    if (footTrigger) footTrigger->setLayer(foot);
+}
+
+void PlayerController::setParam(int id, bool value, bool overlay) {
+    if (anim) anim->setBool(id, value);
+    if (overlay && spriteAnim) spriteAnim->setBool(id, value);
+}
+
+}  // namespace gemhop
