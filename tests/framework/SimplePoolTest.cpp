@@ -44,7 +44,8 @@ protected:
         fwtest::GivesBackWhenOff::despawnCalls = 0;
         h.buildScene("t", [](Scene&) {});
         coin = h.engine().assets().add(
-            "Coin", std::make_unique<Template>(Template{"Coin", "test", {{"name", "Coin"}, {"components", {{{"type", "GivesBackWhenOff"}}}}}}));
+            "Coin", std::make_unique<Template>(Template{
+                        "Coin", "test", {{"name", "Coin"}, {"components", {{{"type", "GivesBackWhenOff"}}}}}}));
     }
     void TearDown() override { SimplePool::ClearPool(); }
 
