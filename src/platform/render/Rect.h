@@ -41,3 +41,20 @@ struct Rect {
 };
 
 }  // namespace gemhop::platform
+
+#include "platform/core/FieldCodec.h"
+
+namespace gemhop::platform {
+
+// Rectangles in data: [x, y, width, height].
+template <>
+struct FieldCodec<Rect> {
+    static void read(Rect& v, const json& j, LoadContext&) {
+        codec_detail::expectArray(j, 4, 4, "[x, y, width, height]");
+        v = {codec_detail::number(j[0]), codec_detail::number(j[1]), codec_detail::number(j[2]),
+             codec_detail::number(j[3])};
+    }
+    static json write(const Rect& v) { return json::array({v.x, v.y, v.w, v.h}); }
+};
+
+}  // namespace gemhop::platform
