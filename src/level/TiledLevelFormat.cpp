@@ -1,0 +1,291 @@
+#include "level/TiledLevelFormat.h"
+
+#include "platform/core/DataError.h"
+#include "platform/core/DataLoader.h"
+#include "platform/core/Engine.h"
+
+#include <filesystem>
+#include <fmt/format.h>
+#include <unordered_map>
+
+namespace gemhop {
+
+using nlohmann::json;
+using platform::DataError;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float kTile = 16.0f;
+constexpr unsigned kFlipFlags = 0xE0000000u;
+
+struct TileInfo {
+    std::string sprite;
+};
+
+class MapReader {
+public:
+    MapReader(std::string path, json map) : path_(std::move(path)), map_(std::move(map)) {}
+
+    json build(const json& common);
+
+private:
+    [[noreturn]] void fail(const std::string& where, const std::string& message) const {
+        throw DataError(path_, where, "", message);
+    }
+    int intOf(const json& j, const char* key, const std::string& where) const {
+        if (!j.contains(key) || !j[key].is_number_integer()) fail(where, std::string("needs an integer \"") + key + "\"");
+        return j[key].get<int>();
+    }
+    void readTilesets();
+    json property(const json& p) const;
+    json properties(const json& owner) const;
+    platform::Vec3 toWorld(float px, float py) const { return {px / kTile, (heightPx_ - py) / kTile, 0}; }
+    void tileLayer(const json& layer, json& objects);
+    void objectLayer(const json& layer, json& objects);
+    static void applyOverrides(json& description, const json& props);
+    static std::string typeOf(const json& o) {
+        std::string type = o.value("type", std::string());
+        return type.empty() ? o.value("class", std::string()) : type;
+    }
+    void nameObjects();
+
+    std::string path_;
+    json map_;
+    int width_ = 0, height_ = 0;
+    float heightPx_ = 0;
+    std::unordered_map<unsigned, TileInfo> tiles_;
+    std::unordered_map<int, std::string> objectNames_;  // map object id → our object's name
+};
+
+json MapReader::property(const json& p) const {
+    const json& value = p.value("value", json());
+    std::string type = p.value("type", std::string("string"));
+    if (type == "object") {
+        int id = value.is_number_integer() ? value.get<int>() : 0;
+        if (id == 0) return nullptr;
+        auto it = objectNames_.find(id);
+        if (it == objectNames_.end()) fail(p.value("name", ""), fmt::format("refers to map object {} which does not exist", id));
+        return "/" + it->second;
+    }
+    if (type == "color" && value.is_string()) {
+        // Tiled writes #aarrggbb; ours is #rrggbbaa.
+        std::string s = value.get<std::string>();
+        if (s.size() == 9) return "#" + s.substr(3) + s.substr(1, 2);
+        return s;
+    }
+    if (value.is_string()) {
+        std::string s = value.get<std::string>();
+        if (!s.empty() && (s[0] == '[' || s[0] == '{')) {
+            try {
+                return json::parse(s);
+            } catch (const json::parse_error&) {
+                fail(p.value("name", ""), "'" + s + "' is not valid JSON");
+            }
+        }
+    }
+    return value;
+}
+
+json MapReader::properties(const json& owner) const {
+    json out = json::object();
+    if (!owner.contains("properties")) return out;
+    if (!owner["properties"].is_array()) fail(owner.value("name", ""), "\"properties\" must be a list");
+    for (auto& p : owner["properties"]) {
+        if (!p.is_object() || !p.contains("name") || !p["name"].is_string()) fail(owner.value("name", ""), "a property needs a name");
+        out[p["name"].get<std::string>()] = property(p);
+    }
+    return out;
+}
+
+void MapReader::applyOverrides(json& d, const json& props) {
+    for (auto& [key, value] : props.items()) {
+        if (key == "tag" || key == "layer" || key == "active") {
+            d[key] = value;
+            continue;
+        }
+        size_t dot = key.find('.');
+        if (dot == std::string::npos) {
+            d["components"].push_back(json{{"type", key}});  // a bare component name adds that component
+            continue;
+        }
+        std::string type = key.substr(0, dot), field = key.substr(dot + 1);
+        json* entry = nullptr;
+        for (auto& c : d["components"])
+            if (c.value("type", std::string()) == type) entry = &c;
+        if (!entry) {
+            d["components"].push_back(json{{"type", type}});
+            entry = &d["components"].back();
+        }
+        (*entry)[field] = value;
+    }
+}
+
+void MapReader::readTilesets() {
+    if (!map_.contains("tilesets")) return;
+    for (auto& ts : map_["tilesets"]) {
+        int first = intOf(ts, "firstgid", "tilesets");
+        json set = ts;
+        if (ts.contains("source")) {
+            fs::path source = fs::path(path_).parent_path() / ts["source"].get<std::string>();
+            set = platform::DataLoader::readJsonFile(source.string());
+        }
+        if (!set.contains("tiles")) continue;
+        for (auto& tile : set["tiles"]) {
+            int id = intOf(tile, "id", "tileset " + set.value("name", std::string()));
+            json props = properties(tile);
+            TileInfo info;
+            if (props.contains("sprite") && props["sprite"].is_string()) info.sprite = props["sprite"].get<std::string>();
+            tiles_[static_cast<unsigned>(first + id)] = info;
+        }
+    }
+}
+
+void MapReader::tileLayer(const json& layer, json& objects) {
+    std::string name = layer.value("name", std::string("tiles"));
+    if (!layer.contains("data") || !layer["data"].is_array())
+        fail(name, "a tile layer needs \"data\" as a list (save the map with CSV tile layer format)");
+    const json& data = layer["data"];
+    if (static_cast<int>(data.size()) != width_ * height_) fail(name, "its data does not match the map's size");
+    json props = properties(layer);
+    bool solid = props.value("solid", false);
+    int physicsLayer = props.value("physicsLayer", 14);
+    std::string sorting = props.value("sortingLayer", std::string(solid ? "Default" : "Background"));
+    int order = props.value("order", 0);
+
+    json group = {{"name", name}, {"children", json::array()}};
+    if (!layer.value("visible", true)) group["active"] = false;
+    for (int row = 0; row < height_; ++row) {
+        int runStart = -1;
+        for (int col = 0; col <= width_; ++col) {
+            unsigned gid = col < width_ ? data[static_cast<size_t>(row * width_ + col)].get<unsigned>() & ~kFlipFlags : 0;
+            if (gid != 0) {
+                auto it = tiles_.find(gid);
+                if (it == tiles_.end() || it->second.sprite.empty())
+                    fail(name, fmt::format("tile {} at column {}, row {} has no \"sprite\" property", gid, col, row));
+                platform::Vec3 p = toWorld((static_cast<float>(col) + 0.5f) * kTile, (static_cast<float>(row) + 0.5f) * kTile);
+                group["children"].push_back({{"name", fmt::format("t{}_{}", col, row)},
+                                             {"position", {p.x, p.y}},
+                                             {"components",
+                                              {{{"type", "SpriteRenderer"},
+                                                {"sprite", it->second.sprite},
+                                                {"sortingLayer", sorting},
+                                                {"order", order}}}}});
+                if (solid && runStart < 0) runStart = col;
+            }
+            if ((gid == 0 || col == width_) && runStart >= 0) {
+                float left = static_cast<float>(runStart) * kTile, right = static_cast<float>(col) * kTile;
+                platform::Vec3 c = toWorld((left + right) / 2, (static_cast<float>(row) + 0.5f) * kTile);
+                group["children"].push_back({{"name", fmt::format("ground{}_{}", runStart, row)},
+                                             {"layer", physicsLayer},
+                                             {"position", {c.x, c.y}},
+                                             {"components",
+                                              {{{"type", "BoxCollider"}, {"size", {(right - left) / kTile, 1.0}}}}}});
+                runStart = -1;
+            }
+        }
+    }
+    objects.push_back(std::move(group));
+}
+
+// Every map object's name is known before any is read, so references resolve in any order.
+// Unnamed objects are named by their type and id; names must not repeat.
+void MapReader::nameObjects() {
+    std::unordered_map<std::string, int> used;
+    for (auto& layer : map_["layers"]) {
+        if (layer.value("type", std::string()) != "objectgroup" || !layer.contains("objects")) continue;
+        for (auto& o : layer["objects"]) {
+            int id = intOf(o, "id", layer.value("name", std::string()));
+            std::string name = o.value("name", std::string());
+            if (name.empty()) name = (typeOf(o).empty() ? "marker" : typeOf(o)) + "_" + std::to_string(id);
+            if (used.count(name)) fail(name, fmt::format("two map objects are named '{}' (ids {} and {})", name, used[name], id));
+            used[name] = id;
+            objectNames_[id] = name;
+        }
+    }
+}
+
+void MapReader::objectLayer(const json& layer, json& objects) {
+    std::string layerName = layer.value("name", std::string("objects"));
+    if (!layer.contains("objects") || !layer["objects"].is_array()) fail(layerName, "an object layer needs \"objects\"");
+    for (auto& o : layer["objects"]) {
+        int id = intOf(o, "id", layerName);
+        std::string type = typeOf(o);
+        float x = o.value("x", 0.0f), y = o.value("y", 0.0f);
+        float w = o.value("width", 0.0f), h = o.value("height", 0.0f);
+        // Points sit where they are; rectangles by their middle; tile objects stand on their bottom edge.
+        if (o.contains("gid")) x += w / 2;
+        else if (!o.value("point", false)) {
+            x += w / 2;
+            y += h / 2;
+        }
+        platform::Vec3 p = toWorld(x, y);
+        json d = {{"name", objectNames_[id]}, {"position", {p.x, p.y}}, {"components", json::array()}};
+        if (!type.empty()) d["template"] = type;
+        if (o.contains("rotation") && o["rotation"].is_number() && o["rotation"].get<float>() != 0)
+            d["rotation"] = -o["rotation"].get<float>();  // Tiled turns clockwise
+        applyOverrides(d, properties(o));
+        if (d["components"].empty()) d.erase("components");
+        objects.push_back(std::move(d));
+    }
+}
+
+json MapReader::build(const json& common) {
+    if (!map_.is_object()) fail("", "a map must be a JSON object");
+    width_ = intOf(map_, "width", "map");
+    height_ = intOf(map_, "height", "map");
+    if (map_.value("tilewidth", 16) != 16 || map_.value("tileheight", 16) != 16) fail("map", "tiles must be 16x16 pixels");
+    if (map_.value("infinite", false)) fail("map", "infinite maps are not supported");
+    heightPx_ = static_cast<float>(height_) * kTile;
+    readTilesets();
+
+    json objects = json::array();
+    if (common.contains("objects")) objects = common["objects"];
+    // Map properties set fields of the rig's LevelManager.
+    json mapProps = properties(map_);
+    if (!mapProps.empty()) {
+        json rigOverride = {{"name", "LevelManager"}, {"components", json::array()}};
+        applyOverrides(rigOverride, mapProps);
+        for (auto& o : objects)
+            if (o.value("name", std::string()) == "LevelRig") o["children"].push_back(rigOverride);
+    }
+    if (!map_.contains("layers")) return {{"objects", objects}};
+    nameObjects();
+    for (auto& layer : map_["layers"]) {
+        std::string kind = layer.value("type", std::string());
+        if (kind == "tilelayer") tileLayer(layer, objects);
+        else if (kind == "objectgroup") objectLayer(layer, objects);
+        else if (kind != "imagelayer" && kind != "group") fail(layer.value("name", ""), "unknown layer type '" + kind + "'");
+    }
+    return {{"objects", objects}};
+}
+
+}  // namespace
+
+json TiledLevelFormat::toSceneDocument(const std::string& path, const json& commonScene) {
+    MapReader reader(path, platform::DataLoader::readJsonFile(path));
+    return reader.build(commonScene);
+}
+
+}  // namespace gemhop
+
+// Level maps load as scenes: data/scenes/<name>.tmj.
+namespace gemhop {
+namespace {
+
+class LevelSceneFormat : public platform::EngineSystem {
+public:
+    explicit LevelSceneFormat(platform::Engine& engine) {
+        engine.scenes().registerFormat(".tmj", [](platform::Engine& e, const std::string& path) {
+            fs::path common = fs::path(e.config().dataPath) / "scenes" / "common_level.json";
+            json commonScene = fs::exists(common) ? platform::DataLoader::readJsonFile(common.string()) : json::object();
+            return platform::DataLoader(e).buildScene(TiledLevelFormat::toSceneDocument(path, commonScene), path);
+        });
+    }
+};
+
+[[maybe_unused]] const bool kRegistered = platform::SystemRegistry::add(
+    {"level-scenes", -50, [](platform::Engine& e) { return std::unique_ptr<platform::EngineSystem>(std::make_unique<LevelSceneFormat>(e)); }});
+
+}  // namespace
+}  // namespace gemhop

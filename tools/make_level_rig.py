@@ -1,0 +1,227 @@
+#!/usr/bin/env python3
+"""Writes the level rig template (data/templates/level/LevelRig.json) and its pop-ups.
+
+The rig is laid out here rather than by hand so the interface's numbers stay in one
+place; run it after changing the layout: python3 tools/make_level_rig.py
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "data", "templates", "level")
+WHITE = "#f4f4f4"
+SHADOW = "#1a1c2c"
+
+
+def rect(anchor, pos=(0, 0), size=(0, 0), pivot=None, stretch=None):
+    r = {"type": "UiRect", "anchorMin": list(anchor), "anchorMax": list(anchor),
+         "anchoredPosition": list(pos), "sizeDelta": list(size), "pivot": list(pivot or anchor)}
+    if stretch is not None:
+        r.update({"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-2 * stretch, -2 * stretch],
+                  "anchoredPosition": [0, 0], "pivot": [0.5, 0.5]})
+    return r
+
+
+def text(name, anchor, pos, size, value, align="MiddleLeft", scale=1, extra=None, color=WHITE):
+    comps = [rect(anchor, pos, size),
+             {"type": "Text", "text": value, "alignment": align, "scale": scale, "color": color,
+              "shadowColor": SHADOW, "raycastTarget": False}]
+    if extra:
+        comps += extra
+    return {"name": name, "components": comps}
+
+
+def image(name, anchor, pos, size, sprite, extra=None, children=None, raycast=False):
+    d = {"name": name, "components": [rect(anchor, pos, size),
+                                      {"type": "Image", "sprite": sprite, "raycastTarget": raycast}] + (extra or [])}
+    if children:
+        d["children"] = children
+    return d
+
+
+def call(operation, target="LevelManager", argument=None):
+    b = {"target": target, "operation": operation}
+    if argument is not None:
+        b["argument"] = argument
+    return b
+
+
+def button(name, anchor, pos, size, sprite, on_click=None, on_press=None, on_release=None, children=None):
+    img = {"type": "Image", "sprite": sprite, "raycastTarget": True}
+    btn = {"type": "Button", "onClick": on_click or [], "onPress": on_press or [], "onRelease": on_release or []}
+    d = {"name": name, "components": [rect(anchor, pos, size), img, btn]}
+    if children:
+        d["children"] = children
+    return d
+
+
+def label_on(value, scale=1):
+    return {"name": "Label", "components": [rect((0.5, 0.5), (0, 0), (0, 0), stretch=0),
+                                            {"type": "Text", "text": value, "alignment": "MiddleCenter",
+                                             "scale": scale, "color": WHITE, "shadowColor": SHADOW,
+                                             "raycastTarget": False}]}
+
+
+def icon_on(sprite, size=(10, 10), mirror=False):
+    d = {"name": "Icon", "components": [rect((0.5, 0.5), (0, 0), size, pivot=(0.5, 0.5)),
+                                        {"type": "Image", "sprite": sprite, "raycastTarget": False}]}
+    if mirror:
+        d["scale"] = [-1, 1]
+    return d
+
+
+def canvas(name, order, children, extra=None, active=True):
+    d = {"name": name, "components": [{"type": "Canvas", "sortingOrder": order}] + (extra or []),
+         "children": children}
+    if not active:
+        d["active"] = False
+    return d
+
+
+def hud():
+    top = 1.0
+    shrink = [{"type": "Animator", "controller": "text_shrink"}]
+    return canvas("GameUI", 10, [
+        # the top bar
+        text("ScoreTitle", (0, top), (6, -4), (60, 8), "SCORE", "UpperLeft"),
+        text("Score", (0, top), (6, -13), (60, 8), "000000", "UpperLeft", extra=shrink),
+        image("CoinIcon", (0, top), (80, -6), (8, 8), "coin", extra=[{"type": "Animator", "controller": "hud_icon"},
+                                                                    {"type": "GameUIIcons"}]),
+        text("CoinsObtained", (0, top), (92, -8), (20, 8), "000", "UpperLeft", extra=shrink),
+        text("CoinsSlash", (0, top), (111, -8), (6, 8), "/", "UpperLeft"),
+        text("CoinsAvailable", (0, top), (117, -8), (20, 8), "000", "UpperLeft"),
+        image("GemIcon", (0, top), (150, -7), (9, 7), "icon_gem"),
+        text("Gems", (0, top), (162, -8), (50, 8), "0", "UpperLeft"),
+        text("Caption", (0.5, top), (30, -4), (80, 8), "Level", "UpperCenter"),
+        image("ClockIcon", (1, top), (-80, -6), (9, 9), "icon_clock",
+              extra=[{"type": "Animator", "controller": "hud_icon"}, {"type": "GameUIIcons"}]),
+        text("TimeTitle", (1, top), (-68, -4), (30, 8), "TIME", "UpperLeft"),
+        text("Clock", (1, top), (-68, -13), (30, 8), "000", "UpperLeft"),
+        button("PauseButton", (1, top), (-6, -4), (16, 16), "ui_button",
+               on_click=[call("PauseGame")], children=[icon_on("icon_pause", (9, 8))]),
+        button("AddOnButton", (1, top), (-26, -4), (16, 16), "ui_button",
+               on_click=[call("AddOnWithPause")], children=[icon_on("icon_plus", (9, 9))]),
+        # the on-screen controls
+        button("LeftButton", (0, 0), (8, 8), (22, 22), "ui_control",
+               on_press=[call("SetPlayerIsMoveLeft")], on_release=[call("SetPlayerNotMoveLeft")],
+               children=[icon_on("icon_arrow_right", mirror=True)]),
+        button("RightButton", (0, 0), (36, 8), (22, 22), "ui_control",
+               on_press=[call("SetPlayerIsMoveRight")], on_release=[call("SetPlayerNotMoveRight")],
+               children=[icon_on("icon_arrow_right")]),
+        button("FireButton", (1, 0), (-36, 8), (22, 22), "ui_control",
+               on_press=[call("SetPlayerShootButtonDown")], on_release=[call("SetPlayerShootButtonUp")],
+               children=[icon_on("icon_fire", (10, 11)),
+                         {"name": "GemMark", "components": [rect((1, 1), (2, 2), (9, 7), pivot=(1, 1)),
+                                                            {"type": "Image", "sprite": "icon_gem",
+                                                             "raycastTarget": False}]}]),
+        button("JumpButton", (1, 0), (-8, 8), (22, 22), "ui_control",
+               on_press=[call("SetPlayerJumpButtonDown")], on_release=[call("SetPlayerJumpButtonUp")],
+               children=[icon_on("icon_jump")]),
+    ], extra=[{"type": "CanvasGroup"}, {"type": "Animator", "controller": "game_ui"}, {"type": "GameUICanvas"}],
+        active=False)
+
+
+def ready_banner():
+    return canvas("Ready", 20, [
+        image("Banner", (0.5, 0.5), (0, 8), (160, 44), "ui_panel", children=[
+            text("Title", (0.5, 1), (0, -8), (150, 14), "GET READY!", "UpperCenter", scale=2),
+            text("Hint", (0.5, 0), (0, 6), (150, 8), "Run, jump and reach the flag", "LowerCenter"),
+        ]),
+    ], extra=[{"type": "CanvasGroup", "blocksRaycasts": False}, {"type": "Animator", "controller": "ready_banner"}])
+
+
+def hurry_up():
+    return canvas("HurryUp", 15, [], extra=[
+        rect((0.5, 0.5), (0, 30), (160, 16)),
+        {"type": "Text", "text": "HURRY UP!", "alignment": "MiddleCenter", "scale": 2, "color": "#ffcd75",
+         "shadowColor": SHADOW, "raycastTarget": False},
+        {"type": "Animator", "controller": "hurry_up"},
+        {"type": "HurryUpText"},
+    ], active=False)
+
+
+def pause_panel():
+    def panel_button(name, y, caption, target_op):
+        return button(name, (0.5, 1), (0, y), (96, 18), "ui_button", on_click=[call(target_op, "Paused")],
+                      children=[label_on(caption)])
+    return canvas("Paused", 30, [
+        image("Dim", (0.5, 0.5), (0, 0), (0, 0), "ui_black", extra=[]),
+        image("Panel", (0.5, 0.5), (0, 0), (128, 120), "ui_panel", raycast=True, children=[
+            text("Title", (0.5, 1), (0, -8), (120, 14), "PAUSED", "UpperCenter", scale=2),
+            panel_button("ResumeButton", -30, "RESUME", "OnClickResumeButton"),
+            panel_button("RestartButton", -52, "RESTART", "OnClickRestartButton"),
+            panel_button("MenuButton", -74, "MENU", "OnClickMenuButton"),
+            button("SoundButton", (0.5, 0), (0, 6), (18, 16), "icon_sound_on", on_click=[call("SetSound")]),
+        ]),
+    ], extra=[{"type": "CanvasGroup"}, {"type": "Animator", "controller": "pause_panel"}, {"type": "PausedPanel"}],
+        active=False)
+
+
+def fade_panel():
+    return canvas("Fade", 100, [image("Black", (0.5, 0.5), (0, 0), (0, 0), "ui_black")],
+                  extra=[{"type": "CanvasGroup", "blocksRaycasts": False}, {"type": "Animator", "controller": "fade_panel"},
+                         {"type": "FadePanel"}])
+
+
+def fix_fill(d):
+    # Dim and Black fill their canvas.
+    for child in d.get("children", []):
+        if child["name"] in ("Dim", "Black"):
+            child["components"][0] = rect((0.5, 0.5), stretch=0)
+            child["components"][1]["color"] = [1, 1, 1, 0.55] if child["name"] == "Dim" else [1, 1, 1, 1]
+    return d
+
+
+def rig():
+    camera = {
+        "name": "Camera", "position": [12, 6.75, -10],
+        "components": [{"type": "Camera", "size": 6.75}],
+        "children": [{"template": "CameraActivator"}, {"template": "CameraLeftShredder"},
+                     {"template": "CameraSweepingShredder"}],
+    }
+    level = {
+        "name": "LevelManager",
+        "components": [
+            {"type": "AudioSource", "clip": "buttonClicked", "playOnAwake": False, "volume": 0.5},
+            {"type": "LevelManager",
+             "readyStayDuration": 1.5, "readyFadeDuration": 0.5,
+             "gameUICanvas": "GameUI",
+             "GameSecLeftText": "GameUI/Clock", "scoreText": "GameUI/Score",
+             "coinsAvailableText": "GameUI/CoinsAvailable", "coinsObtainedText": "GameUI/CoinsObtained",
+             "currentGem": "GameUI/Gems", "levelNoText": "GameUI/Caption",
+             "iconTimeLeft": "GameUI/ClockIcon", "iconCoin": "GameUI/CoinIcon",
+             "HurryUpObject": "HurryUp", "HurryUpAnimator": "HurryUp",
+             "scoreEarnedCanvas": "ScorePopup", "gemEarnedCanvas": "GemSpentPopup",
+             "readyCanvas": "Ready", "pausedPanel": "Paused", "fadePanel": "Fade",
+             "soundButton": "Paused/Panel/SoundButton",
+             "mutedSprite": "icon_sound_off", "unMutedSprite": "icon_sound_on",
+             "gemInShootObject": "GameUI/FireButton/GemMark"},
+        ],
+    }
+    return {"name": "LevelRig",
+            "children": [camera, level, hud(), ready_banner(), hurry_up(), fix_fill(pause_panel()),
+                         fix_fill(fade_panel())]}
+
+
+def popup(name, value, component, color):
+    return {
+        "name": name,
+        "components": [{"type": "Canvas", "renderMode": "World"}, rect((0.5, 0.5), (0, 0), (48, 12)),
+                       {"type": "CanvasGroup", "blocksRaycasts": False},
+                       {"type": "Animator", "controller": "score_popup"}, {"type": component}],
+        "children": [{"name": "Label", "components": [rect((0.5, 0.5), stretch=0),
+                                                      {"type": "Text", "text": value, "alignment": "MiddleCenter",
+                                                       "color": color, "shadowColor": SHADOW,
+                                                       "raycastTarget": False}]}],
+    }
+
+
+def write(name, data):
+    os.makedirs(ROOT, exist_ok=True)
+    with open(os.path.join(ROOT, name + ".json"), "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+write("LevelRig", rig())
+write("ScorePopup", popup("ScorePopup", "100", "ScoreEarnedText", WHITE))
+write("GemSpentPopup", popup("GemSpentPopup", "-1", "GemSpentPopup", "#73eff7"))
