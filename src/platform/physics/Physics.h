@@ -4,9 +4,11 @@
 //     RaycastHit hit = Physics::raycast(origin, {0, -1}, rayLength, bottomCollisionMask);
 //     if (hit) step.y = -(hit.distance - skin);
 //
-// Queries never hit triggers, see transforms changed by code this frame without a
-// physics step, and allocate nothing. A ray that starts inside a collider does not hit
-// it; a ray of length zero hits nothing.
+// Queries never hit triggers and allocate nothing. They see transforms changed by
+// code this frame without a physics step, for everything code has moved before (the
+// player, platforms, the camera's triggers); the very first move of a thing that had
+// only ever been moved by physics, or never at all, is seen from the next step on.
+// A ray that starts inside a collider does not hit it; a ray of length zero hits nothing.
 #include "platform/core/Math.h"
 #include "platform/physics/RaycastHit.h"
 

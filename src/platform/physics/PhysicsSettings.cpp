@@ -72,7 +72,7 @@ int PhysicsSettings::layerByName(std::string_view name) const {
 PhysicsSettings PhysicsSettings::fromJson(const nlohmann::json& doc, const std::string& file) {
     if (!doc.is_object()) throw DataError(file, "", "", "expected an object with \"gravity\", \"layers\" and \"collisions\"");
     for (auto& [key, value] : doc.items())
-        if (key != "gravity" && key != "layers" && key != "collisions" && key != "comment")
+        if (key != "gravity" && key != "continuous" && key != "layers" && key != "collisions" && key != "comment")
             throw DataError(file, "", key, "unknown entry");
 
     PhysicsSettings s;
@@ -83,6 +83,11 @@ PhysicsSettings PhysicsSettings::fromJson(const nlohmann::json& doc, const std::
         Vec2 v{g[0].get<float>(), g[1].get<float>()};
         if (!std::isfinite(v.x) || !std::isfinite(v.y)) throw DataError(file, "", "gravity", "expected finite numbers");
         s.gravity_ = v;
+    }
+
+    if (doc.contains("continuous")) {
+        if (!doc["continuous"].is_boolean()) throw DataError(file, "", "continuous", "expected true or false");
+        s.continuous_ = doc["continuous"].get<bool>();
     }
 
     if (doc.contains("layers")) {

@@ -54,6 +54,7 @@ void resync(b2Body& body) { body.SetTransform(body.GetPosition(), body.GetAngle(
 
 PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings) : settings_(settings), world_(toB2(settings.gravity())) {
     world_.SetAllowSleeping(false);  // sleeping bodies stop reporting
+    world_.SetContinuousPhysics(settings.continuous());
     world_.SetContactFilter(this);
     world_.SetContactListener(this);
     queue_.reserve(256);
@@ -75,6 +76,7 @@ PhysicsWorld::~PhysicsWorld() {
         rb->body_ = nullptr;
         rb->colliders_.clear();
         rb->listIndex_ = -1;
+        rb->movedIndex_ = -1;
     }
     world_.SetContactListener(nullptr);
     world_.SetContactFilter(nullptr);
@@ -115,6 +117,22 @@ int PhysicsWorld::colliderCount() const {
     for (const Slot& s : slots_)
         if (s.collider && s.collider->fixture_) ++n;
     return n;
+}
+
+void PhysicsWorld::markMoved(Rigidbody2D& rb) {
+    if (rb.movedIndex_ >= 0) return;
+    rb.movedIndex_ = static_cast<int>(movedBodies_.size());
+    movedBodies_.push_back(&rb);
+}
+
+void PhysicsWorld::forgetMoved(Rigidbody2D& rb) {
+    int i = rb.movedIndex_;
+    if (i < 0) return;
+    Rigidbody2D* last = movedBodies_.back();
+    movedBodies_[static_cast<size_t>(i)] = last;
+    last->movedIndex_ = i;
+    movedBodies_.pop_back();
+    rb.movedIndex_ = -1;
 }
 
 template <class T>
@@ -304,6 +322,7 @@ void PhysicsWorld::dropBody(Rigidbody2D& rb) {
     rb.body_ = nullptr;
     rb.world_ = nullptr;
     listRemove(bodies_, rb);
+    forgetMoved(rb);
 }
 
 void PhysicsWorld::forgetBody(Rigidbody2D& rb) {
@@ -322,6 +341,7 @@ void PhysicsWorld::forgetBody(Rigidbody2D& rb) {
     rb.body_ = nullptr;
     rb.world_ = nullptr;
     listRemove(bodies_, rb);
+    forgetMoved(rb);
     for (Collider* c : colliders)
         if (c->isActiveAndEnabled()) enableCollider(*c);
         else releaseHeld(*c);
@@ -389,6 +409,8 @@ void PhysicsWorld::enableCollider(Collider& c) {
         Log::error("Collider on '{}': its position is not finite; placed at the origin", c.object().path());
         pose = {{0, 0}, 0};
     }
+    // One body each: Box2D looks for an existing contact along one body's contact list,
+    // so a body shared by many colliders makes every new pair slower.
     b2BodyDef def;
     def.position = pose.position;
     def.angle = pose.angle;
@@ -413,7 +435,7 @@ void PhysicsWorld::enableCollider(Collider& c) {
 }
 
 void PhysicsWorld::createFixture(Collider& c, b2Body& body) {
-    refreshShape(c, body);  // fills localShape_
+    c.localShape_ = localShapeOf(c, body);
     const auto& s = c.localShape_;
     b2PolygonShape polygon;
     b2CircleShape circle;
@@ -436,9 +458,8 @@ void PhysicsWorld::createFixture(Collider& c, b2Body& body) {
     c.fixture_ = body.CreateFixture(&def);
 }
 
-// Recomputes the collider's shape in its body's space; true when it differs from the
-// fixture's, which is then edited in place (the caller resynchronises the body).
-bool PhysicsWorld::refreshShape(Collider& c, const b2Body& body) {
+// The collider's shape in its body's space.
+Collider::WorldShape PhysicsWorld::localShapeOf(const Collider& c, const b2Body& body) {
     Collider::WorldShape w = c.worldShape();
     Collider::WorldShape local = w;
     float bodyAngle = body.GetAngle();
@@ -450,12 +471,22 @@ bool PhysicsWorld::refreshShape(Collider& c, const b2Body& body) {
     local.radius = std::max(kMinExtent, std::isfinite(w.radius) ? w.radius : kMinExtent);
     if (!finite(local.center)) local.center = {};
     if (!std::isfinite(local.angle)) local.angle = 0;
+    return local;
+}
 
-    const auto& old = c.localShape_;
-    bool changed = old.circle != local.circle || !(old.center == local.center) || old.angle != local.angle ||
-                   !(old.halfSize == local.halfSize) || old.radius != local.radius;
+bool PhysicsWorld::sameShape(const Collider::WorldShape& a, const Collider::WorldShape& b) {
+    return a.circle == b.circle && a.center == b.center && a.angle == b.angle && a.halfSize == b.halfSize &&
+           a.radius == b.radius;
+}
+
+// Recomputes the collider's shape in its body's space; when it differs from the
+// fixture's, edits the fixture in place (the caller resynchronises the body) and
+// returns true.
+bool PhysicsWorld::refreshShape(Collider& c, const b2Body& body) {
+    Collider::WorldShape local = localShapeOf(c, body);
+    if (sameShape(local, c.localShape_)) return false;
     c.localShape_ = local;
-    if (!changed || !c.fixture_) return changed;
+    if (!c.fixture_) return true;
     b2Shape* shape = c.fixture_->GetShape();
     if (local.circle && shape->GetType() == b2Shape::e_circle) {
         auto* circle = static_cast<b2CircleShape*>(shape);
@@ -625,6 +656,7 @@ bool PhysicsWorld::syncBody(Rigidbody2D& rb) {
         if (!moved) resync(*body);
         applyMass(rb);
     }
+    if (moved || touched) markMoved(rb);
     return moved || touched;
 }
 
@@ -640,7 +672,7 @@ void PhysicsWorld::syncHosted(Collider& c) {
             Log::error("Collider on '{}': its position is not finite; left where it was", c.object().path());
         } else if (!samePose(*host, pose)) {
             if (!c.hostMoved_) {
-                promote(c);
+                promote(c);  // moved by code: from now on it stands on a moving body
                 return;
             }
             host->SetTransform(pose.position, pose.angle);
@@ -654,7 +686,7 @@ void PhysicsWorld::syncHosted(Collider& c) {
 }
 
 void PhysicsWorld::syncForQueries() {
-    for (size_t i = 0; i < bodies_.size(); ++i) syncBody(*bodies_[i]);
+    for (size_t i = 0; i < movedBodies_.size(); ++i) syncBody(*movedBodies_[i]);
     for (size_t i = 0; i < movedHosted_.size(); ++i) syncHosted(*movedHosted_[i]);
 }
 

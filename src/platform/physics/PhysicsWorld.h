@@ -12,8 +12,9 @@
 //    b2_dynamicBody, so this gives kinematic–static and kinematic–kinematic trigger
 //    reports. Switching kinematic on and off never calls SetType, so contacts survive.
 //  - A collider without a body gets a b2_staticBody of its own. The first time code
-//    moves it, it is moved onto a pseudo-kinematic body of its own ("moved by its
-//    transform") and is reported like a kinematic body from then on.
+//    moves it, it moves onto a pseudo-kinematic body of its own ("moved by its
+//    transform") and is reported like a kinematic body from then on; what it touched
+//    stays reported.
 //  - Each collider is one fixture; its offset, the scale and rotation of its object and
 //    its place under its body are built into the shape.
 //
@@ -61,6 +62,9 @@ public:
     // their transforms and delivers the step's reports.
     void step(float dt);
     // Writes the transforms of bodies and moved colliders to the world (before queries).
+    // Only bodies and colliders that code has moved before are looked at (every step
+    // looks at everything): the first move of something code never moved before is
+    // seen from the next step on.
     void syncForQueries();
     void deliverReports();
     // After a normal exit begins: no more reports.
@@ -153,7 +157,11 @@ private:
 
     // Transforms.
     bool syncBody(Rigidbody2D& rb);
+    void markMoved(Rigidbody2D& rb);
+    void forgetMoved(Rigidbody2D& rb);
     void syncHosted(Collider& c);
+    static Collider::WorldShape localShapeOf(const Collider& c, const b2Body& body);
+    static bool sameShape(const Collider::WorldShape& a, const Collider::WorldShape& b);
     bool refreshShape(Collider& c, const b2Body& body);
     bool refreshLayer(Collider& c);
     void writeBack(float dt);
@@ -174,6 +182,7 @@ private:
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<Rigidbody2D*> bodies_;
+    std::vector<Rigidbody2D*> movedBodies_;  // bodies that code has moved: synced before every query
     std::vector<Collider*> staticHosted_;
     std::vector<Collider*> movedHosted_;
     std::vector<Reported> reported_;  // sorted by contact

@@ -75,6 +75,7 @@ private:
     b2Body* body_ = nullptr;
     std::vector<Collider*> colliders_;
     int listIndex_ = -1;
+    int movedIndex_ = -1;    // in the world's list of bodies that code moves
     unsigned syncedVersion_ = 0;
     Vec2 stepTarget_{};      // kinematic bodies: where the step must leave them
     float stepTargetAngle_ = 0;  // radians

@@ -91,6 +91,8 @@ TEST_F(PhysicsTest, ShapeFollowsOffsetScaleAndRotationWithoutReports) {
     EXPECT_EQ(box->bounds(), (Bounds{{2.5f, -1}, {3.5f, 1}}));
     h.step(1);
     ASSERT_EQ(count("TriggerEnter", "Monster", "Zone"), 1);
+    monster->transform().setLocalScale({2, 1, 1});  // code has changed it once: queries follow it at once from now on
+    h.step(1);
 
     // Turning round: the horizontal scale is negated and the box mirrors onto the other side.
     monster->transform().setLocalScale({-2, 1, 1});

@@ -102,26 +102,30 @@ TEST_F(PhysicsTest, DegenerateQueriesReturnNothingWithoutAborting) {
     EXPECT_NEAR(far.distance, 2.5f, 1e-3);
 }
 
-// Queries see where code put things this frame, with no physics step in between.
+// Queries see where code put things this frame, with no physics step in between, for
+// everything code has moved before; a first move is seen from the next step on.
 TEST_F(PhysicsTest, QueriesSeeTransformsMovedByCodeThisFrame) {
+    noGravity();
     Object* platform = make("Platform", {.position = {0, 0}, .body = Body::Kinematic});
     Object* crate = make("Crate", {.position = {10, 0}, .body = Body::Dynamic});
     Object* marker = make("Marker", {.position = {20, 0}});  // no body
-    Physics::setGravity({0, 0});
+    auto hitFromBelow = [](float x) { return Physics::raycast({x, -3}, {0, 1}, 20, kAll); };
+
+    // First moves: seen once the next step has written them to the world.
+    for (Object* o : {platform, crate, marker}) o->transform().translate({0, 1, 0});
+    EXPECT_NEAR(hitFromBelow(10).distance, 2.5f, 1e-4);
     h.step(1);
-    marker->transform().translate({0, 1, 0});
-    h.step(1);  // moved once: from now on it follows its transform at once too
+    EXPECT_NEAR(hitFromBelow(10).distance, 3.5f, 1e-4);
 
     platform->transform().setPosition({0, 5, 0});
     crate->transform().setPosition({10, 5, 0});
     marker->transform().setPosition({20, 5, 0});
     for (Object* o : {platform, crate, marker}) {
         SCOPED_TRACE(o->name());
-        float x = o->transform().position().x;
-        RaycastHit hit = Physics::raycast({x, 0}, {0, 1}, 10, kAll);
+        RaycastHit hit = hitFromBelow(o->transform().position().x);
         ASSERT_TRUE(hit);
         EXPECT_EQ(hit.object(), o);
-        EXPECT_NEAR(hit.distance, 4.5f, 1e-4);
+        EXPECT_NEAR(hit.distance, 7.5f, 1e-4);
     }
     // A child collider of a body moves with the body.
     Object* child = make("Sensorless", {.position = {0, 8}, .parent = platform});
