@@ -4,6 +4,9 @@
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Gui.h"
+#include "platform/ui/Ui.h"
 
 #include <fmt/format.h>
 
@@ -34,11 +37,16 @@ IngameConsole::IngameConsole() : inbox_(std::make_shared<Inbox>()) {}
 
 IngameConsole::~IngameConsole() {
     if (logListener_) platform::Log::removeListener(logListener_);
+    platform::Gui::removeClient(this);
 }
 
-void IngameConsole::OnAwake() { inbox_->mainThread = std::this_thread::get_id(); }
+void IngameConsole::OnAwake() {
+    inbox_->mainThread = std::this_thread::get_id();
+    windowRect = {margin, margin, platform::Screen::width() - margin * 2, platform::Screen::height() / 3 - margin};
+}
 
 void IngameConsole::onEnable() {
+    platform::Gui::addClient(this);
     {
         std::lock_guard lock(inbox_->mutex);
         inbox_->owner = this;
@@ -55,6 +63,7 @@ void IngameConsole::onEnable() {
 }
 
 void IngameConsole::onDisable() {
+    platform::Gui::removeClient(this);
     if (logListener_) platform::Log::removeListener(logListener_);
     logListener_ = 0;
     drainInbox();
@@ -136,7 +145,29 @@ void IngameConsole::readLongPress() {
 }
 
 bool IngameConsole::overWidget(int touchId, platform::Vec2 position) const {
-    return widgetTest && widgetTest->isOverWidget(touchId, position);
+    if (widgetTest) return widgetTest->isOverWidget(touchId, position);
+    return platform::Ui::isOverWidget(position);
+}
+
+void IngameConsole::onGui(platform::Gui& gui) {
+    if (!show) return;
+    windowRect = gui.window(WINDOW_ID, windowRect, "Console", [this](platform::Gui& g) { drawContents(g); });
+}
+
+void IngameConsole::drawContents(platform::Gui& gui) {
+    using platform::Gui;
+    gui.beginScrollView(scrollPosition, gui.remainingHeight() - Gui::kRowHeight - Gui::kSpacing);
+    for (const Log* entry : VisibleLogs()) {
+        auto colour = logTypeColors.find(entry->type);
+        gui.label(fmt::format("{0}: {1}", entry->time, entry->message),
+                  colour != logTypeColors.end() ? colour->second : platform::Color{});
+    }
+    gui.endScrollView();
+    gui.beginHorizontal();
+    if (gui.button("Clear")) Clear();
+    if (gui.button("Hide")) Hide();
+    collapse = gui.toggle(collapse, "Collapse");
+    gui.endHorizontal();
 }
 
 GEMHOP_COMPONENT(IngameConsole, platform::Component) {

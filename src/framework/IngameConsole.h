@@ -11,10 +11,17 @@
 // starts a five-second wait, unless a wait is already running; releasing it ends the
 // wait; when the wait ends with the press still held, the window opens. The wait is a
 // timed call of CheckHoldingTimeToShow, so it runs on game time.
+//
+// While open it draws an immediate-mode window "Console" (id 123456) at windowRect:
+// the listed messages as "{time}: {message}" in their type's colour in a scroll view,
+// and under them the buttons "Clear" and "Hide" and the toggle "Collapse". Dragging the
+// window (by its title bar, as the platform's windows are dragged) moves windowRect.
 #include "framework/PointerOverWidgetTest.h"
 #include "framework/SingletonFreeAlive.h"
 #include "platform/core/Math.h"
+#include "platform/render/Rect.h"
 #include "platform/services/Log.h"
+#include "platform/ui/GuiClient.h"
 
 #include <map>
 #include <memory>
@@ -24,7 +31,7 @@
 
 namespace gemhop {
 
-class IngameConsole : public SingletonFreeAlive<IngameConsole> {
+class IngameConsole : public SingletonFreeAlive<IngameConsole>, public platform::GuiClient {
 public:
     struct Log {
         std::string time;  // seconds since start-up when it was recorded
@@ -34,6 +41,7 @@ public:
     };
 
     static constexpr int margin = 20;
+    static constexpr int WINDOW_ID = 123456;
     static constexpr float HOLD_SECONDS = 5.0f;
     static const std::map<platform::LogType, platform::Color> logTypeColors;
 
@@ -41,8 +49,11 @@ public:
     bool show = false;
     bool collapse = false;
     platform::Vec2 scrollPosition{};
+    // x 20, y 20, the screen's width - 40, a third of its height - 20; set when made.
+    platform::RectI windowRect{};
     bool holdToShow = false;
-    // Whether a press is over a widget; nullptr: no widget is ever in the way.
+    // Whether a press is over a widget; nullptr: the interface's own test (widgets that
+    // catch touches, and immediate-mode windows).
     const PointerOverWidgetTest* widgetTest = nullptr;
 
     IngameConsole();
@@ -63,10 +74,12 @@ public:
     void onEnable() override;
     void onDisable() override;
     void update() override;
+    void onGui(platform::Gui& gui) override;
 
 private:
     struct Inbox;
 
+    void drawContents(platform::Gui& gui);
     void drainInbox();
     void readLongPress();
     bool overWidget(int touchId, platform::Vec2 position) const;

@@ -2,7 +2,17 @@
 // opens it.
 #include "framework/IngameConsole.h"
 #include "platform/core/Engine.h"
+#include "platform/render/BitmapFont.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screen.h"
 #include "platform/services/Log.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Gui.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/UiRect.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +25,8 @@ using namespace gemhop;
 using gemhop::platform::Log;
 using gemhop::platform::LogType;
 using gemhop::platform::Scene;
+using gemhop::platform::Gui;
+using gemhop::platform::RectI;
 using gemhop::platform::Vec2;
 using gemhop::testing::Harness;
 
@@ -184,6 +196,131 @@ TEST_F(IngameConsoleTest, ASecondFingerDoesNotRestartTheWaitAndATapInOneFrameDoe
     EXPECT_FALSE(console->holdToShow);
     h.stepSeconds(6);
     EXPECT_FALSE(console->show);
+}
+
+// The window itself, through the platform's immediate-mode interface.
+class ConsoleWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        h.buildScene("t", [](Scene& s) {
+            s.createObject("Main Camera")->addComponent<platform::Camera>()->backgroundColor = {0, 0, 0, 1};
+        });
+        console = IngameConsole::Instance();
+        ASSERT_NE(console, nullptr);
+        console->logs.clear();
+    }
+    void tap(Vec2 p) {
+        h.touchDown(0, p);
+        h.step();
+        h.touchUp(0, p);
+        h.step();
+    }
+    // The middle of the row of buttons at the bottom of the window, `before` the texts
+    // of the items to the left of the one wanted.
+    Vec2 rowItem(std::initializer_list<const char*> before) const {
+        const auto& font = platform::BitmapFont::builtin();
+        int x = console->windowRect.x + Gui::kPadding + 4;
+        for (const char* text : before) x += font.measure(text) + 10 + Gui::kSpacing;
+        int y = console->windowRect.y + console->windowRect.h - Gui::kPadding - Gui::kRowHeight / 2;
+        return {static_cast<float>(x), static_cast<float>(y)};
+    }
+    // Pixels of exactly `colour` in the list area of the window in the last frame.
+    int listPixels(int r, int g, int b) {
+        h.step();
+        std::vector<std::uint8_t> rgba;
+        EXPECT_TRUE(h.engine().system<platform::RenderSystem>()->device()->readCanvas(rgba));
+        const RectI w = console->windowRect;
+        int count = 0;
+        const int width = platform::Screen::width();
+        for (int y = w.y + Gui::kTitleHeight; y < w.bottom() - Gui::kPadding - Gui::kRowHeight; ++y)
+            for (int x = w.x; x < w.right(); ++x) {
+                const std::uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+                if (p[0] == r && p[1] == g && p[2] == b) ++count;
+            }
+        return count;
+    }
+
+    Harness h;
+    IngameConsole* console = nullptr;
+};
+
+TEST_F(ConsoleWindowTest, SitsInTheTopThirdOfTheScreen) {
+    EXPECT_EQ(console->windowRect,
+              (RectI{20, 20, platform::Screen::width() - 40, platform::Screen::height() / 3 - 20}));
+}
+
+TEST_F(ConsoleWindowTest, IsPartOfTheInterfaceOnlyWhileOpen) {
+    h.step();
+    const Vec2 inside{100, 30};
+    EXPECT_FALSE(platform::Ui::isOverWidget(inside));
+    console->Show();
+    h.step();
+    EXPECT_TRUE(platform::Ui::isOverWidget(inside));
+}
+
+TEST_F(ConsoleWindowTest, ClearHideAndCollapseControls) {
+    console->Show();
+    Log::info("a");
+    Log::info("a");
+    h.step();
+    tap(rowItem({"Clear", "Hide"}));
+    EXPECT_TRUE(console->collapse);
+    tap(rowItem({}));
+    EXPECT_TRUE(console->logs.empty());
+    EXPECT_TRUE(console->show);
+    tap(rowItem({"Clear"}));
+    EXPECT_FALSE(console->show);
+    // Closed, the same place is no longer a control.
+    console->collapse = false;
+    tap(rowItem({"Clear", "Hide"}));
+    EXPECT_FALSE(console->collapse);
+}
+
+TEST_F(ConsoleWindowTest, DraggingTheTitleBarMovesTheWindow) {
+    console->Show();
+    h.step();
+    const RectI before = console->windowRect;
+    h.touchDown(0, {100, 25});
+    h.step();
+    h.touchMove(0, {110, 45});
+    h.step();
+    h.touchUp(0, {110, 45});
+    h.step();
+    EXPECT_EQ(console->windowRect, (RectI{before.x + 10, before.y + 20, before.w, before.h}));
+}
+
+TEST_F(ConsoleWindowTest, MessagesAreListedInTheirTypesColour) {
+    console->Show();
+    EXPECT_EQ(listPixels(255, 0, 0), 0);
+    Log::error("broken");
+    EXPECT_GT(listPixels(255, 0, 0), 0);
+    console->Clear();
+    EXPECT_EQ(listPixels(255, 0, 0), 0);
+    const int whiteBefore = listPixels(255, 255, 255);
+    Log::info("fine");
+    EXPECT_GT(listPixels(255, 255, 255), whiteBefore);
+}
+
+TEST_F(ConsoleWindowTest, APressOnARealWidgetDoesNotStartTheWait) {
+    // An image that catches touches over the left half of the screen.
+    platform::Object* canvas = h.scene().createObject("Canvas");
+    canvas->addComponent<platform::Canvas>();
+    platform::Object* panel = h.scene().createObject("Panel", canvas);
+    auto* rect = panel->addComponent<platform::UiRect>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {0.5f, 1};
+    rect->sizeDelta = {0, 0};
+    panel->addComponent<platform::Image>();
+    h.step();
+
+    h.touchDown(0, {40, 150});
+    h.step();
+    EXPECT_FALSE(console->holdToShow);
+    h.touchUp(0, {40, 150});
+    h.step();
+    h.touchDown(0, {300, 150});
+    h.step();
+    EXPECT_TRUE(console->holdToShow);
 }
 
 }  // namespace
