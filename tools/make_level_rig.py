@@ -30,9 +30,18 @@ def text(name, anchor, pos, size, value, align="MiddleLeft", scale=1, extra=None
     return {"name": name, "components": comps}
 
 
+SLICED = {"ui_panel", "ui_button"}
+
+
+def picture(sprite, raycast):
+    p = {"type": "Image", "sprite": sprite, "raycastTarget": raycast}
+    if sprite in SLICED:
+        p["imageType"] = "Sliced"
+    return p
+
+
 def image(name, anchor, pos, size, sprite, extra=None, children=None, raycast=False):
-    d = {"name": name, "components": [rect(anchor, pos, size),
-                                      {"type": "Image", "sprite": sprite, "raycastTarget": raycast}] + (extra or [])}
+    d = {"name": name, "components": [rect(anchor, pos, size), picture(sprite, raycast)] + (extra or [])}
     if children:
         d["children"] = children
     return d
@@ -46,7 +55,7 @@ def call(operation, target="LevelManager", argument=None):
 
 
 def button(name, anchor, pos, size, sprite, on_click=None, on_press=None, on_release=None, children=None):
-    img = {"type": "Image", "sprite": sprite, "raycastTarget": True}
+    img = picture(sprite, True)
     btn = {"type": "Button", "onClick": on_click or [], "onPress": on_press or [], "onRelease": on_release or []}
     d = {"name": name, "components": [rect(anchor, pos, size), img, btn]}
     if children:

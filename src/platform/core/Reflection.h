@@ -13,6 +13,7 @@
 #include "platform/core/Value.h"
 
 #include <functional>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -105,6 +106,9 @@ public:
     template <class M, class C>
     TypeBuilder& field(const char* name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>);
+        // In data "type" names the component and "enabled" is its flag: a field cannot use them.
+        if (std::string_view(name) == "type" || std::string_view(name) == "enabled" || std::string_view(name) == "comment")
+            throw std::logic_error(info_.name + ": a field cannot be named '" + name + "'");
         info_.fields.push_back(FieldInfo{
             name,
             [member](Component& c, const json& j, LoadContext& ctx) {

@@ -13,7 +13,7 @@ namespace gemhop::platform {
 GEMHOP_COMPONENT(Image, Graphic) {
     EnumNames<ImageType>::names = {{"Simple", 0}, {"Sliced", 1}, {"Filled", 2}};
     t.field("sprite", &Image::sprite);
-    t.field("type", &Image::type);
+    t.field("imageType", &Image::type);  // "type" names the component in data
     t.field("fillAmount", &Image::fillAmount);
     t.field("preserveAspect", &Image::preserveAspect);
 }
