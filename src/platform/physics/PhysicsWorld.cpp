@@ -690,8 +690,7 @@ void PhysicsWorld::syncForQueries() {
     for (size_t i = 0; i < movedHosted_.size(); ++i) syncHosted(*movedHosted_[i]);
 }
 
-void PhysicsWorld::writeBack(float dt) {
-    (void)dt;
+void PhysicsWorld::writeBack() {
     for (size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody2D& rb = *bodies_[i];
         b2Body* body = rb.body_;
@@ -753,7 +752,7 @@ void PhysicsWorld::step(float dt) {
     stepping_ = true;
     world_.Step(dt, kVelocityIterations, kPositionIterations);
     stepping_ = false;
-    writeBack(dt);
+    writeBack();
     expireHeld();
     deliverReports();
 }

@@ -164,7 +164,7 @@ private:
     static bool sameShape(const Collider::WorldShape& a, const Collider::WorldShape& b);
     bool refreshShape(Collider& c, const b2Body& body);
     bool refreshLayer(Collider& c);
-    void writeBack(float dt);
+    void writeBack();
 
     // Reports.
     std::vector<Reported>::iterator findReported(b2Contact* contact);

@@ -147,6 +147,25 @@ TEST_F(PhysicsTest, CollidersChangeBodiesWithoutReportingTheirOverlapsAgain) {
     EXPECT_EQ(kinds("Coin", "Player"), (std::vector<std::string>{"TriggerEnter", "TriggerExit"}));
 }
 
+// A block that stands alone is moved by code for the first time while a kinematic
+// body's trigger overlaps it: it moves onto a body of its own, and nothing is reported.
+TEST_F(PhysicsTest, FirstMoveOfAStandingColliderKeepsItsContacts) {
+    noGravity();
+    Object* block = make("Block", {.position = {0, 0}});
+    make("Sensor", {.position = {0.5f, 0}, .body = Body::Kinematic, .trigger = true});
+    h.step(1);
+    ASSERT_EQ(kinds("Sensor", "Block"), std::vector<std::string>{"TriggerEnter"});
+    block->transform().translate({0, 0.1f, 0});
+    h.step(2);
+    block->transform().translate({0, 0.1f, 0});
+    h.step(1);
+    EXPECT_EQ(kinds("Sensor", "Block"), std::vector<std::string>{"TriggerEnter"});
+    block->transform().translate({0, 3, 0});
+    h.step(1);
+    EXPECT_EQ(kinds("Sensor", "Block"), (std::vector<std::string>{"TriggerEnter", "TriggerExit"}));
+    EXPECT_EQ(kinds("Block", "Sensor"), (std::vector<std::string>{"TriggerEnter", "TriggerExit"}));
+}
+
 TEST_F(PhysicsTest, BodiesAndCollidersAreConfiguredFromData) {
     DataLoader loader(h.engine());
     auto built = loader.buildObject(nlohmann::json::parse(R"({
