@@ -76,28 +76,44 @@ void Painter::glyphs(std::string_view line, int x, int y, Color color, int scale
 }
 
 void Painter::textAt(std::string_view text, int x, int y, Color color, int scale) {
-    scale = std::max(1, scale);
-    for (auto& line : font_.lines(text, 0, scale)) {
-        glyphs(line.text, x, y, color, scale);
-        y += BitmapFont::kLineHeight * scale;
-    }
+    this->text(text, {x, y, 0, 0}, TextAlign::UpperLeft, color, scale);
 }
 
 int Painter::text(std::string_view text, const RectI& box, TextAlign align, Color color, int scale, bool wrap,
                   Color shadow) {
     scale = std::max(1, scale);
-    auto lines = font_.lines(text, wrap ? box.w : 0, scale);
-    int blockHeight = BitmapFont::textHeight(static_cast<int>(lines.size()), scale);
     int a = static_cast<int>(align);
     int column = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
-    int y = row == 0 ? box.y : row == 1 ? box.y + (box.h - blockHeight) / 2 : box.bottom() - blockHeight;
-    for (auto& line : lines) {
-        int x = column == 0 ? box.x : column == 1 ? box.x + (box.w - line.width) / 2 : box.right() - line.width;
-        if (shadow.a > 0) glyphs(line.text, x + scale, y + scale, shadow, scale);
-        glyphs(line.text, x, y, color, scale);
-        y += BitmapFont::kLineHeight * scale;
+    auto drawLines = [&](int count, auto&& forEachLine) {
+        int blockHeight = BitmapFont::textHeight(count, scale);
+        int y = row == 0 ? box.y : row == 1 ? box.y + (box.h - blockHeight) / 2 : box.bottom() - blockHeight;
+        forEachLine([&](std::string_view line, int width) {
+            int x = column == 0 ? box.x : column == 1 ? box.x + (box.w - width) / 2 : box.right() - width;
+            if (shadow.a > 0) glyphs(line, x + scale, y + scale, shadow, scale);
+            glyphs(line, x, y, color, scale);
+            y += BitmapFont::kLineHeight * scale;
+        });
+        return count;
+    };
+    if (wrap) {
+        auto lines = font_.lines(text, box.w, scale);
+        return drawLines(static_cast<int>(lines.size()), [&](auto&& draw) {
+            for (auto& l : lines) draw(l.text, l.width);
+        });
     }
-    return static_cast<int>(lines.size());
+    // Without wrapping the lines are the text's own, measured in place (no copies are made).
+    int count = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    return drawLines(count, [&](auto&& draw) {
+        size_t start = 0;
+        while (true) {
+            size_t end = text.find('\n', start);
+            std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            draw(line, font_.measure(line, scale));
+            if (end == std::string_view::npos) break;
+            start = end + 1;
+        }
+    });
 }
 
 }  // namespace gemhop::platform

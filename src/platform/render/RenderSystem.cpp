@@ -96,6 +96,12 @@ void RenderSystem::pollEvents() {
     }
 }
 
+void RenderSystem::replaceDevice(std::unique_ptr<GraphicsDevice> device) {
+    if (!device) return;
+    windowInput_.reset();
+    device_ = std::move(device);
+}
+
 int RenderSystem::addOverlay(int order, Overlay overlay) {
     int id = nextOverlay_++;
     overlays_.push_back({id, order, std::move(overlay)});
@@ -120,12 +126,12 @@ void RenderSystem::drawWorld(const Camera& camera) {
     for (SpriteRenderer* r : SpriteRenderer::visible()) {
         const Sprite* s = r->sprite.get();
         if (!s || !s->texture || r->color.a <= 0 || !camera.cullingMask.contains(r->object().layer())) continue;
-        scratch_.push_back({r->sortingLayer.index(), r->order, r->transform().position().z, r->enableSequence(), r});
+        scratch_.push_back({r->sortingLayer.index(), r->order, r->transform().position(), r->enableSequence(), r});
     }
     std::sort(scratch_.begin(), scratch_.end(), [](const Entry& a, const Entry& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
-        if (a.z != b.z) return a.z > b.z;  // farther first
+        if (a.position.z != b.position.z) return a.position.z > b.position.z;  // farther first
         return a.sequence < b.sequence;
     });
 
@@ -133,10 +139,10 @@ void RenderSystem::drawWorld(const Camera& camera) {
         SpriteRenderer& r = *e.renderer;
         const Sprite& s = *r.sprite.get();
         const Transform& t = r.transform();
-        Vec3 p = t.position();
-        Vec3 scale = t.lossyScale();
+        const Vec3 p = e.position;
+        const Vec3 scale = t.lossyScale();
         float sx = std::fabs(scale.x) * k / s.pixelsPerUnit, sy = std::fabs(scale.y) * k / s.pixelsPerUnit;
-        bool mx = r.mirroredX(), my = r.mirroredY();
+        bool mx = r.flipX != (scale.x < 0), my = r.flipY != (scale.y < 0);
         float pivotLeft = mx ? s.rect.w - s.pivot.x : s.pivot.x;
         float pivotTop = my ? s.rect.h - s.pivot.y : s.pivot.y;
         long px = std::lround(p.x * k) - camX + W / 2;

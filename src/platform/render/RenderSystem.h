@@ -42,6 +42,8 @@ public:
     void removeOverlay(int id);
 
     GraphicsDevice* device() const { return device_.get(); }
+    // Draws into another device from now on (benchmarks: a software output of window size).
+    void replaceDevice(std::unique_ptr<GraphicsDevice> device);
     std::shared_ptr<SpriteAtlas> atlas() const { return atlas_; }
     int framesDrawn() const { return framesDrawn_; }
     int spritesDrawn() const { return spritesDrawn_; }
@@ -54,7 +56,7 @@ private:
     struct Entry {
         int layer;
         int order;
-        float z;
+        Vec3 position;
         std::uint64_t sequence;
         SpriteRenderer* renderer;
     };

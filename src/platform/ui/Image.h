@@ -2,7 +2,7 @@
 // A sprite in a rectangle: stretched (Simple, or fitted when preserveAspect), with
 // fixed corners (Sliced, by the sprite's border), or the left part of it (Filled, by
 // fillAmount: bars). Without a sprite it is a plain rectangle of its colour (backdrops,
-// fades).
+// fades). In data the kind is the field "imageType" ("type" names the component).
 #include "platform/core/Assets.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Graphic.h"
