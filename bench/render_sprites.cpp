@@ -11,8 +11,28 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #include <filesystem>
 #include <random>
+
+namespace {
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+// Counting replacements of the global allocation functions; GCC cannot see that
+// they pair with each other.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace gemhop::platform;
 
@@ -70,6 +90,17 @@ void BM_Draw2000Sprites_Headless(benchmark::State& state) {
     for (auto _ : state) w.render->draw();
 }
 BENCHMARK(BM_Draw2000Sprites_Headless)->Unit(benchmark::kMillisecond);
+
+// Whole frames (update, drawing) after the first ones: heap allocations per frame (goal: none).
+void BM_SteadyDrawnFrameAllocations(benchmark::State& state) {
+    Scene2000 w(true);
+    for (auto _ : state) {
+        long before = gAllocations.load();
+        w.engine.frame(true);
+        state.counters["allocations"] = static_cast<double>(gAllocations.load() - before);
+    }
+}
+BENCHMARK(BM_SteadyDrawnFrameAllocations)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

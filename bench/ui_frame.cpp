@@ -17,7 +17,27 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #include <filesystem>
+
+namespace {
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+// Counting replacements of the global allocation functions; GCC cannot see that
+// they pair with each other.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace gemhop::platform;
 
@@ -78,6 +98,17 @@ void BM_InterfaceDraw_1280x720(benchmark::State& state) {
     for (auto _ : state) w.render->draw();
 }
 BENCHMARK(BM_InterfaceDraw_1280x720)->Unit(benchmark::kMillisecond);
+
+// Whole frames with two fingers holding controls: heap allocations per frame (goal: none).
+void BM_SteadyFrameWithHeldControlsAllocations(benchmark::State& state) {
+    Interface w;
+    for (auto _ : state) {
+        long before = gAllocations.load();
+        w.engine.frame(true);
+        state.counters["allocations"] = static_cast<double>(gAllocations.load() - before);
+    }
+}
+BENCHMARK(BM_SteadyFrameWithHeldControlsAllocations)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -164,8 +164,11 @@ void RenderSystem::drawWorld(const Camera& camera) {
 void RenderSystem::draw() {
     if (!device_) return;
     spritesDrawn_ = 0;
+    // By depth, keeping the order they were enabled in among equals (an insertion sort of a
+    // handful: no allocation, unlike std::stable_sort).
     cameras_.assign(Camera::all().begin(), Camera::all().end());
-    std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    for (size_t i = 1; i < cameras_.size(); ++i)
+        for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j) std::swap(cameras_[j], cameras_[j - 1]);
     Color clear = cameras_.empty() ? Color{0, 0, 0, 1} : cameras_.front()->backgroundColor;
     device_->beginFrame(clear);
     for (Camera* c : cameras_) drawWorld(*c);

@@ -102,7 +102,9 @@ Canvas* rootCanvasOf(const Object& o, std::vector<const Object*>* chain) {
 
 bool chainNode(const Object& o, UiLayout::Node& out) {
     if (!o.activeInHierarchy()) return false;
-    std::vector<const Object*> chain;
+    // Reused between calls: asking for a rectangle every frame costs no allocation.
+    static std::vector<const Object*> chain;
+    chain.clear();
     Canvas* root = rootCanvasOf(o, &chain);
     if (!root) return false;
     UiLayout::Node n;
@@ -129,7 +131,8 @@ void UiLayout::build() {
             if (Canvas* outer = p->getComponent<Canvas>(); outer && outer->isActiveAndEnabled()) nested = true;
         if (!nested && c->isActiveAndEnabled()) canvases_.push_back(c);
     }
-    std::stable_sort(canvases_.begin(), canvases_.end(), [](Canvas* a, Canvas* b) {
+    // Enable sequences are unique, so this is a total order (and std::sort allocates nothing).
+    std::sort(canvases_.begin(), canvases_.end(), [](Canvas* a, Canvas* b) {
         bool aw = a->renderMode == CanvasMode::World, bw = b->renderMode == CanvasMode::World;
         if (aw != bw) return aw;  // world canvases first, under the screen ones
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;

@@ -54,16 +54,23 @@ void UiSystem::deliverTouches() {
     if (touches.empty() && holds_.empty()) return;
     layout_.build();
 
+    // The node of a selectable in this frame's layout; nullptr when it is not on a canvas now.
+    auto nodeOf = [this](const Selectable* s) -> const UiLayout::Node* {
+        for (auto& n : layout_.nodes())
+            if (n.selectable == s) return &n;
+        return nullptr;
+    };
+    auto usable = [&](const Selectable* s) {
+        const UiLayout::Node* n = s && s->interactable ? nodeOf(s) : nullptr;
+        return n && n->interactable;
+    };
+
     // A widget that can no longer be used lets go of its touches.
     for (auto& h : holds_) {
         Selectable* s = h.target.get();
-        bool usable = false;
-        if (s && s->isActiveAndEnabled() && s->interactable) {
-            for (auto& n : layout_.nodes())
-                if (n.selectable == s) usable = n.interactable;
-        }
-        if (s && !usable) s->pointerCancel(h.touch);
-        if (!usable) h.target = nullptr;
+        if (usable(s)) continue;
+        if (s) s->pointerCancel(h.touch);
+        h.target = nullptr;
     }
 
     for (size_t i = 0; i < touches.size(); ++i) {
@@ -80,12 +87,7 @@ void UiSystem::deliverTouches() {
                 if (hit >= 0) {
                     target = layout_.handlerOf(hit);
                     // The handler's own node says whether the groups above let it be used.
-                    if (target) {
-                        bool usable = target->interactable;
-                        for (auto& n : layout_.nodes())
-                            if (n.selectable == target) usable = usable && n.interactable;
-                        if (!usable) target = nullptr;
-                    }
+                    if (!usable(target)) target = nullptr;
                 }
             }
             holds_.push_back({t.id, Ref<Selectable>(target)});
@@ -94,11 +96,8 @@ void UiSystem::deliverTouches() {
         }
         if (hold == holds_.end()) continue;
         Selectable* s = hold->target.get();
-        bool inside = false;
-        if (s) {
-            Rect r;
-            inside = UiLayout::screenRectOf(s->object(), r) && r.contains(t.position);
-        }
+        const UiLayout::Node* node = s ? nodeOf(s) : nullptr;
+        bool inside = node && node->rect.contains(t.position);
         if (t.ended) {
             int id = t.id;
             holds_.erase(hold);
