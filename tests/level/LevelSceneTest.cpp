@@ -1,0 +1,153 @@
+// The test level, played as a person would: the run starts, counts down, pauses by
+// Back and by the pause button, resumes from the panel, and runs out of time.
+#include "level/LevelManager.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Ui.h"
+#include "player/PlayerController.h"
+#include "support/Harness.h"
+#include "ui/OtherDialogsManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace gemhop;
+using namespace gemhop::platform;
+using gemhop::testing::Harness;
+using GS = LevelManager::GameStates;
+
+namespace {
+
+struct SceneOne {
+    Harness h;
+    LevelManager* lm = nullptr;
+    SceneOne() {
+        EXPECT_TRUE(h.loadScene("1"));
+        lm = h.get<LevelManager>("LevelRig/LevelManager");
+    }
+    std::string label(const std::string& path) {  // also while its panel is hidden
+        Object* rig = h.find("LevelRig");
+        Object* o = rig ? rig->findChild(path) : nullptr;
+        auto* t = o ? o->getComponent<Text>() : nullptr;
+        return t ? t->text : std::string("<missing>");
+    }
+    // Touches the middle of a widget and lets go.
+    void tap(const std::string& path) {
+        Object* o = h.find("LevelRig/" + path);
+        ASSERT_NE(o, nullptr) << path;
+        Rect r;
+        ASSERT_TRUE(Ui::screenRectOf(*o, r)) << path;
+        h.touchDown(1, r.center());
+        h.step();
+        h.touchUp(1, r.center());
+        h.step();
+    }
+    void runUntil(GS state, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames && lm->gameState != state; ++i) h.step();
+    }
+};
+
+TEST(TestLevel, StartsCountsDownPausesResumesAndRunsOutOfTime) {
+    SceneOne s;
+    ASSERT_NE(s.lm, nullptr);
+    ASSERT_NE(s.lm->player.get(), nullptr);
+    s.h.step();
+    EXPECT_EQ(s.lm->gameState, GS::GettingReady);
+    EXPECT_EQ(s.label("GameUI/Caption"), "Level 1");
+    EXPECT_EQ(s.label("GameUI/Clock"), "250");
+    EXPECT_TRUE(s.h.find("LevelRig/Ready") != nullptr);
+
+    // the banner goes, the interface fades in and its fade-in starts play
+    s.runUntil(GS::InGame);
+    ASSERT_EQ(s.lm->gameState, GS::InGame);
+    EXPECT_EQ(s.h.find("LevelRig/Ready"), nullptr);
+    s.h.stepSeconds(1.5);
+    EXPECT_EQ(s.label("GameUI/Clock"), "249");
+
+    // Back pauses; the panel's Resume button resumes through the interface's fade-in
+    s.h.tapKey(Key::Escape);
+    s.h.step(2);
+    EXPECT_EQ(s.lm->gameState, GS::PausedScreen);
+    float paused = s.lm->GameSecLeft;
+    s.h.stepSeconds(1);
+    EXPECT_TRUE(s.lm->pauseCompleted);
+    EXPECT_EQ(s.lm->GameSecLeft, paused);
+    s.tap("Paused/Panel/ResumeButton");
+    s.runUntil(GS::InGame);
+    EXPECT_EQ(s.lm->gameState, GS::InGame);
+
+    // the pause button on the interface
+    s.tap("GameUI/PauseButton");
+    EXPECT_EQ(s.lm->gameState, GS::PausedScreen);
+    s.h.stepSeconds(1);
+    s.tap("Paused/Panel/ResumeButton");
+    s.runUntil(GS::InGame);
+
+    // out of time: the character dies on the first frame at -1 or below
+    s.lm->GameSecLeft = -0.99f;
+    s.h.step();
+    EXPECT_EQ(s.lm->gameState, GS::InGame);
+    EXPECT_EQ(s.label("GameUI/Clock"), "000");
+    s.h.step();
+    EXPECT_EQ(s.lm->gameState, GS::Dying);
+    EXPECT_TRUE(s.lm->player->isDying);
+}
+
+TEST(TestLevel, RestartFromThePausePanelLoadsTheLevelAfresh) {
+    SceneOne s;
+    s.runUntil(GS::InGame);
+    s.lm->IncreaseScore(300);
+    s.h.tapKey(Key::Escape);
+    s.h.stepSeconds(1);
+    s.tap("Paused/Panel/RestartButton");
+    s.h.stepSeconds(1);  // the fade to black, then the load
+    auto* fresh = s.h.get<LevelManager>("LevelRig/LevelManager");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, s.lm);
+    EXPECT_EQ(fresh->scoreObtainedInLevel, 0);
+    EXPECT_EQ(s.h.engine().scenes().activeName(), "1");
+}
+
+// A dialog layer whose panels the test opens and completes by hand.
+class FakeDialogs : public OtherDialogsManager {
+public:
+    int skinsFadeOuts = 0, gemsFadeOuts = 0;
+    void YouGotGemsFadeOut() override {}
+    void GemsPanelFadeOut() override { ++gemsFadeOuts; }
+    void SkinsPanelFadeOut() override { ++skinsFadeOuts; }
+    void AddOnPanelFadeOut() override {}
+    void UpdateAddOnDisplay() override {}
+    void AddOnPanelFadeIn() override {}
+    void SkinsPanelFadeIn() override {}
+    void GemIndicatorFadedIn() override {}
+    void GemIndicatorFadedOut() override {}
+    void CallUpdateGemsText2() override {}
+};
+
+TEST(TestLevel, BackInThePauseClosesACompletedDialogFirstAndWaitsForOneStillAppearing) {
+    SceneOne s;
+    auto* dialogs = s.h.scene().createObject("Dialogs")->addComponent<FakeDialogs>();
+    s.runUntil(GS::InGame);
+    s.h.tapKey(Key::Escape);
+    s.h.stepSeconds(1);
+    ASSERT_TRUE(s.lm->pauseCompleted);
+
+    dialogs->isSkinsPanelActive = true;  // still appearing
+    s.h.tapKey(Key::Escape);
+    s.h.step(2);
+    EXPECT_EQ(dialogs->skinsFadeOuts, 0);
+    EXPECT_EQ(s.lm->gameState, GS::PausedScreen);
+
+    dialogs->isSkinsPanelCompleted = true;
+    dialogs->isGemsPanelActive = true;  // looked at before the skins panel; still appearing
+    s.h.tapKey(Key::Escape);
+    s.h.step(2);
+    EXPECT_EQ(dialogs->gemsFadeOuts, 0);
+    EXPECT_EQ(dialogs->skinsFadeOuts, 0);
+    dialogs->isGemsPanelActive = false;
+    s.h.tapKey(Key::Escape);
+    s.h.step(2);
+    EXPECT_EQ(dialogs->skinsFadeOuts, 1);
+    EXPECT_TRUE(s.h.find("LevelRig/Paused") != nullptr);  // the pause itself stays
+}
+
+}  // namespace
