@@ -81,6 +81,17 @@ TEST(PlayerMovement, FallingFastNeverPassesAThinFloor) {
     }
 }
 
+// Over an edge the nearest hit wins: the rays further on only look as far as it.
+TEST(PlayerMovement, LandingHalfOverAStepStopsOnTheHigherFloor) {
+    PlayerWorld w;
+    // A low step: in the landing frame both it and the floor beside it are within reach.
+    w.build({.playerAt = {4.2f, 5, 0}}, [](PlayerWorld& pw) { pw.block({0, 1}, {4.0f, 0.1f}, "Step"); });
+    ASSERT_LT(w.body().bounds().min.x, 4.0f);  // only the leftmost ray is above the step
+    w.seconds(1.5);
+    EXPECT_NEAR(w.bottom(), 1.1f, 1e-3f);
+    EXPECT_FALSE(w.param("isJumping"));
+}
+
 // Near the left edge the character does not speed up leftwards, and the late clamp puts it
 // back on the bound with no speed; on the right the same bound holds when the camera stands.
 TEST(PlayerMovement, ScreenEdgesHoldTheCharacterAndTheCameraOnlyFollowsRight) {

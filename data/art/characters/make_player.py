@@ -31,7 +31,8 @@ PALETTES = {
     "pirate": {"h": "#c8302c", "H": "#3a200c", "x": "#f4f4f4", "y": "#4a2a12", "c": "#f4f4f4",
                "L": "#ffffff", "C": "#c8302c", "E": "#6b4a2a", "r": "#2a1a10"},
     "bear": {"h": "#8a5a32", "H": "#5e3a1e", "x": "#e0b884", "c": "#8a5a32", "L": "#a8744a",
-             "C": "#5e3a1e", "E": "#6e4626", "r": "#4a2e16", "s": "#e0b884", "S": "#c09060"},
+             "C": "#5e3a1e", "E": "#6e4626", "r": "#4a2e16", "s": "#e0b884", "S": "#c09060",
+             "w": "#ffffff"},
     "gentleman": {"h": "#2b2b3a", "H": "#4a2c18", "x": "#a02838", "y": "#6b4226", "m": "#4a2c18",
                   "c": "#2f3650", "L": "#f4f4f4", "C": "#1e2236", "E": "#55596a", "r": "#1a1a22"},
     "ninja": {"h": "#2a2a36", "H": "#4a4a5e", "x": "#d02c2c", "c": "#2a2a36", "L": "#4a4a5e",
@@ -83,8 +84,8 @@ HEADS = {
         ".KhhhhhhhhhhhhK.",
         ".KhhhhhhhhhhhhK.",
         ".KhhhhhhhhhhhhK.",
-        ".KhhhhhhhKhhxxK.",
-        ".KhhHhhhhKhxxxKK",
+        ".KhhhhhhwKhhxxK.",
+        ".KhhHhhhwKhxxxKK",
         ".KhhHhhhhhhxxxKK",
         "..KHhhhhhhhhxxK.",
     ],
@@ -405,10 +406,10 @@ def mix(a, b, t):
     return tuple(round(x + (y - x) * t) for x, y in zip(a, b))
 
 
-# The two star colourings: every colour pulled towards gold or towards ice blue.
+# The two star colourings: every colour pulled towards gold or towards pink.
 STAR = {
-    "stara": ((255, 214, 64), 0.62, "#7a2e00"),
-    "starb": ((120, 236, 255), 0.62, "#16307a"),
+    "stara": ((255, 206, 40), 0.6, "#7a2e00"),
+    "starb": ((255, 84, 176), 0.55, "#5a0a3a"),
 }
 
 
