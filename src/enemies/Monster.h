@@ -2,23 +2,27 @@
 // The base of every enemy that walks (or flies, or swims) through a level and can be
 // killed. A monster is two objects:
 //
-//  - the body: the outer object, with the Rigidbody2D. Negating its horizontal scale
-//    mirrors the monster; switching it off switches off everything in it.
+//  - the body: the outer object, with the Rigidbody2D and the solid collider it stands
+//    on (on a layer of its own that meets the ground and other monsters' bodies, not the
+//    character). Negating its horizontal scale mirrors the monster; switching it off
+//    switches off everything in it.
 //  - the monster object: a child of the body, with this component, the Animator, the
-//    SpriteRenderer and the BoxCollider that stands on the ground and meets the player.
-//    Its child "StompLevel" marks the stomp line. The ends of the side-detection line
-//    are children of the body (they turn with it); the patrol bounds stand in the level.
+//    SpriteRenderer and the trigger BoxCollider that the character, the camera's
+//    triggers and the shredders meet. Its child "StompLevel" marks the stomp line. The
+//    ends of the side-detection line are children of the body (they turn with it); the
+//    patrol bounds stand in the level.
 //
 // Life: dormant and frozen from creation until the camera's activator reaches it (or the
 // level starts with it already behind the activator); then it walks at MoveSpeed,
 // turning at whatever its side line hits and, when isSmart, at its patrol bounds. A
-// player touching it from above the stomp line flattens it (it then waits and fades);
-// an invincible player touching it elsewhere knocks it out (it hops up and falls out of
-// the level); otherwise it hurts the player. Play stopping freezes it where it is.
+// character touching it from above the stomp line flattens it (it then waits and
+// fades); an invincible character touching it elsewhere knocks it out (it hops up and
+// falls out of the level); otherwise it hurts the character. Play stopping freezes it
+// where it is.
 //
-// Layers: 12 while it walks, 16 while frozen (the monster object only) or dead (both
-// objects). Layer 16 meets only the activator and the bottom shredders, so a dead
-// monster falls through the ground and can never meet the player again.
+// Layers: the monster object is on 12 while it walks and on 16 while frozen; a dead
+// monster puts both objects on 16. Layer 16 meets only the activator and the bottom
+// shredders, so a dead monster falls through the ground and never meets the character.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
