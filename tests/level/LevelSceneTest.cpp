@@ -94,6 +94,7 @@ TEST(TestLevel, StartsCountsDownPausesResumesAndRunsOutOfTime) {
 
 TEST(TestLevel, RestartFromThePausePanelLoadsTheLevelAfresh) {
     SceneOne s;
+    ASSERT_NE(s.lm, nullptr);
     s.runUntil(GS::InGame);
     s.lm->IncreaseScore(300);
     s.h.tapKey(Key::Escape);
@@ -125,6 +126,7 @@ public:
 
 TEST(TestLevel, BackInThePauseClosesACompletedDialogFirstAndWaitsForOneStillAppearing) {
     SceneOne s;
+    ASSERT_NE(s.lm, nullptr);
     auto* dialogs = s.h.scene().createObject("Dialogs")->addComponent<FakeDialogs>();
     s.runUntil(GS::InGame);
     s.h.tapKey(Key::Escape);
