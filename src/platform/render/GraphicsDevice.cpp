@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace gemhop::platform {
 
@@ -51,13 +52,17 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::openWindow(const std::string& ti
     SDL_SetWindowMinimumSize(d->window_, canvasWidth, canvasHeight);
     d->renderer_ = SDL_CreateRenderer(d->window_, -1,
                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (!d->renderer_) {
-        Log::warning("No accelerated renderer ({}); drawing in software", SDL_GetError());
-        d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (d->renderer_) {
+        SDL_RendererInfo info;
+        // SDL may hand out its software renderer for the window: our own software path is faster.
+        if (SDL_GetRendererInfo(d->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+            SDL_DestroyRenderer(d->renderer_);
+            d->renderer_ = nullptr;
+        }
     }
     if (!d->renderer_) {
-        error = std::string("no renderer: ") + SDL_GetError();
-        return nullptr;
+        Log::info("No accelerated renderer ({}); drawing in software", SDL_GetError());
+        if (!d->initSoftwareCanvas(error)) return nullptr;
     }
     if (!d->init(error)) return nullptr;
     return d;
@@ -68,17 +73,7 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::openHeadless(int canvasWidth, in
     d->mode_ = Mode::Headless;
     d->canvasW_ = canvasWidth;
     d->canvasH_ = canvasHeight;
-    d->surface_ = SDL_CreateRGBSurfaceWithFormat(0, canvasWidth, canvasHeight, 32, kFormat);
-    if (!d->surface_) {
-        error = std::string("no drawing surface: ") + SDL_GetError();
-        return nullptr;
-    }
-    d->renderer_ = SDL_CreateSoftwareRenderer(d->surface_);
-    if (!d->renderer_) {
-        error = std::string("no software renderer: ") + SDL_GetError();
-        return nullptr;
-    }
-    if (!d->init(error)) return nullptr;
+    if (!d->initSoftwareCanvas(error) || !d->init(error)) return nullptr;
     return d;
 }
 
@@ -93,25 +88,36 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::openOffscreen(int canvasWidth, i
         error = std::string("no drawing surface: ") + SDL_GetError();
         return nullptr;
     }
-    d->renderer_ = SDL_CreateSoftwareRenderer(d->surface_);
-    if (!d->renderer_) {
-        error = std::string("no software renderer: ") + SDL_GetError();
-        return nullptr;
-    }
-    if (!d->init(error)) return nullptr;
+    if (!d->initSoftwareCanvas(error) || !d->init(error)) return nullptr;
     return d;
+}
+
+bool GraphicsDevice::initSoftwareCanvas(std::string& error) {
+    canvasSurface_ = SDL_CreateRGBSurfaceWithFormat(0, canvasW_, canvasH_, 32, kFormat);
+    if (!canvasSurface_) {
+        error = std::string("no drawing surface: ") + SDL_GetError();
+        return false;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(canvasSurface_);
+    if (!renderer_) {
+        error = std::string("no software renderer: ") + SDL_GetError();
+        return false;
+    }
+    return true;
 }
 
 bool GraphicsDevice::init(std::string& error) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
-    if (mode_ != Mode::Headless) {
+    if (!canvasSurface_) {
         canvas_ = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_TARGET, canvasW_, canvasH_);
         if (!canvas_) {
             error = std::string("no canvas texture: ") + SDL_GetError();
             return false;
         }
         SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
+        // The canvas is opaque: shown by a plain copy, not blended (much faster in software).
+        SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return true;
@@ -122,6 +128,7 @@ GraphicsDevice::~GraphicsDevice() {
     for (Texture* t : uploaded_) t->setBackend(nullptr, nullptr, 0);
     uploaded_.clear();
     if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (canvasSurface_) SDL_FreeSurface(canvasSurface_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoInitialised_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -174,16 +181,59 @@ void GraphicsDevice::beginFrame(Color clear) {
 
 void GraphicsDevice::endFrame() {
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (!canvas_) {
-        SDL_RenderFlush(renderer_);
+    if (canvas_) {  // accelerated: the GPU scales the canvas into the window
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_Rect dst = sdl(viewport());
+        SDL_RenderCopy(renderer_, canvas_, nullptr, &dst);
+        SDL_RenderPresent(renderer_);
         return;
     }
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_Rect dst = sdl(viewport());
-    SDL_RenderCopy(renderer_, canvas_, nullptr, &dst);
-    SDL_RenderPresent(renderer_);
+    SDL_RenderFlush(renderer_);
+    if (mode_ == Mode::Offscreen) {
+        present(surface_);
+    } else if (mode_ == Mode::Window) {
+        if (SDL_Surface* out = SDL_GetWindowSurface(window_)) {
+            present(out);
+            SDL_UpdateWindowSurface(window_);
+        }
+    }
+}
+
+void GraphicsDevice::present(SDL_Surface* out) {
+    if (!out || !canvasSurface_) return;
+    RectI v = viewport();
+    SDL_Rect bars[4] = {{0, 0, out->w, v.y}, {0, v.bottom(), out->w, out->h - v.bottom()}, {0, v.y, v.x, v.h},
+                        {v.right(), v.y, out->w - v.right(), v.h}};
+    Uint32 black = SDL_MapRGB(out->format, 0, 0, 0);
+    for (auto& b : bars)
+        if (b.w > 0 && b.h > 0) SDL_FillRect(out, &b, black);
+    int scale = v.w / canvasW_;
+    bool sameLayout = out->format->BytesPerPixel == 4 && out->format->Rmask == 0x00FF0000u &&
+                      out->format->Gmask == 0x0000FF00u && out->format->Bmask == 0x000000FFu;
+    if (scale < 1 || v.w != canvasW_ * scale || v.h != canvasH_ * scale || !sameLayout) {
+        SDL_Rect dst = sdl(v);  // shrinking, or an unusual window format: SDL's general blit
+        SDL_BlitScaled(canvasSurface_, nullptr, out, &dst);
+        return;
+    }
+    if (SDL_MUSTLOCK(out)) SDL_LockSurface(out);
+    if (SDL_MUSTLOCK(canvasSurface_)) SDL_LockSurface(canvasSurface_);
+    const auto* src = static_cast<const std::uint8_t*>(canvasSurface_->pixels);
+    auto* dst = static_cast<std::uint8_t*>(out->pixels);
+    const size_t rowBytes = static_cast<size_t>(v.w) * 4;
+    for (int y = 0; y < canvasH_; ++y) {
+        const auto* s = reinterpret_cast<const std::uint32_t*>(src + static_cast<size_t>(y) * canvasSurface_->pitch);
+        std::uint8_t* firstRow = dst + static_cast<size_t>(v.y + y * scale) * out->pitch + static_cast<size_t>(v.x) * 4;
+        auto* d = reinterpret_cast<std::uint32_t*>(firstRow);
+        for (int x = 0; x < canvasW_; ++x) {
+            std::uint32_t px = s[x] | 0xFF000000u;  // opaque, whatever the window does with alpha
+            for (int k = 0; k < scale; ++k) *d++ = px;
+        }
+        for (int k = 1; k < scale; ++k) std::memcpy(firstRow + static_cast<size_t>(k) * out->pitch, firstRow, rowBytes);
+    }
+    if (SDL_MUSTLOCK(canvasSurface_)) SDL_UnlockSurface(canvasSurface_);
+    if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
 }
 
 void GraphicsDevice::outputSize(int& w, int& h) const {
@@ -192,8 +242,9 @@ void GraphicsDevice::outputSize(int& w, int& h) const {
     if (surface_ && mode_ == Mode::Offscreen) {
         w = surface_->w;
         h = surface_->h;
-    } else if (renderer_ && mode_ == Mode::Window) {
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    } else if (mode_ == Mode::Window) {
+        if (canvas_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+        else SDL_GetWindowSizeInPixels(window_, &w, &h);
     }
 }
 
@@ -216,10 +267,10 @@ RectI GraphicsDevice::viewport() const {
 
 Vec2 GraphicsDevice::windowToCanvas(Vec2 p) const {
     float ratioX = 1, ratioY = 1;
-    if (window_ && renderer_) {
+    if (window_) {
         int ww = 0, wh = 0, ow = 0, oh = 0;
         SDL_GetWindowSize(window_, &ww, &wh);
-        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        outputSize(ow, oh);
         if (ww > 0 && wh > 0) {
             ratioX = static_cast<float>(ow) / ww;
             ratioY = static_cast<float>(oh) / wh;
@@ -279,12 +330,13 @@ void GraphicsDevice::setClip(const RectI* rect) {
 
 bool GraphicsDevice::readCanvas(std::vector<std::uint8_t>& rgba) {
     rgba.assign(static_cast<size_t>(canvasW_) * canvasH_ * 4, 0);
-    if (!canvas_) {
+    if (canvasSurface_) {
         SDL_RenderFlush(renderer_);
-        if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
-        int rc = SDL_ConvertPixels(canvasW_, canvasH_, surface_->format->format, surface_->pixels, surface_->pitch,
-                                   SDL_PIXELFORMAT_RGBA32, rgba.data(), canvasW_ * 4);
-        if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+        SDL_Surface* c = canvasSurface_;
+        if (SDL_MUSTLOCK(c)) SDL_LockSurface(c);
+        int rc = SDL_ConvertPixels(canvasW_, canvasH_, c->format->format, c->pixels, c->pitch, SDL_PIXELFORMAT_RGBA32,
+                                   rgba.data(), canvasW_ * 4);
+        if (SDL_MUSTLOCK(c)) SDL_UnlockSurface(c);
         return rc == 0;
     }
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
@@ -292,6 +344,18 @@ bool GraphicsDevice::readCanvas(std::vector<std::uint8_t>& rgba) {
     int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), canvasW_ * 4);
     SDL_SetRenderTarget(renderer_, previous);
     if (rc != 0) Log::error("The frame could not be read: {}", SDL_GetError());
+    return rc == 0;
+}
+
+bool GraphicsDevice::readOutput(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+    if (mode_ != Mode::Offscreen || !surface_) return false;
+    width = surface_->w;
+    height = surface_->h;
+    rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+    int rc = SDL_ConvertPixels(width, height, surface_->format->format, surface_->pixels, surface_->pitch,
+                               SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4);
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
     return rc == 0;
 }
 

@@ -3,11 +3,16 @@
 // the native pixel-art resolution; a window shows the canvas scaled by the largest
 // whole number that fits, letterboxed.
 //
-//   window:    accelerated renderer with vsync when there is one, else software;
-//              the canvas is a target texture copied into the window each frame
+//   window:    accelerated renderer with vsync when there is one: the canvas is a
+//              target texture the GPU scales into the window; else the software
+//              path below, shown in the window's own surface
 //   headless:  software renderer on a memory surface the size of the canvas
-//   offscreen: software renderer on a memory surface of any size, with the canvas
-//              scaled into it as into a window (benchmarks of the whole path)
+//   offscreen: the software path into a memory surface of any size, as into a window
+//              (benchmarks of the whole path)
+//
+// The software path draws the canvas into a memory surface and scales it into the
+// output by whole numbers itself (each pixel written `scale` times, rows copied),
+// several times faster than a general scaled blit.
 //
 // Only the platform layer includes this header; it names SDL types only by pointer.
 #include "platform/core/Math.h"
@@ -63,6 +68,8 @@ public:
     // The last finished frame of the canvas as RGBA rows from the top.
     bool readCanvas(std::vector<std::uint8_t>& rgba);
     bool saveCanvasPng(const std::string& path);
+    // Offscreen devices: the last shown output (bars and scaled canvas) as RGBA rows.
+    bool readOutput(std::vector<std::uint8_t>& rgba, int& width, int& height);
 
     // Window coordinates (as SDL reports mouse and touch positions) to canvas pixels.
     Vec2 windowToCanvas(Vec2 windowPoint) const;
@@ -82,15 +89,19 @@ public:
 private:
     GraphicsDevice() = default;
     bool init(std::string& error);
+    bool initSoftwareCanvas(std::string& error);
     SDL_Texture* handle(Texture& texture);
     void outputSize(int& w, int& h) const;
+    // Shows the software canvas in `out`: black bars, the picture scaled into viewport().
+    void present(SDL_Surface* out);
 
     Mode mode_ = Mode::Headless;
     int canvasW_ = 0, canvasH_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* surface_ = nullptr;  // headless and offscreen output
-    SDL_Texture* canvas_ = nullptr;   // window and offscreen: the canvas as a target texture
+    SDL_Surface* surface_ = nullptr;        // offscreen output
+    SDL_Surface* canvasSurface_ = nullptr;  // the software path's canvas
+    SDL_Texture* canvas_ = nullptr;         // accelerated window: the canvas as a target texture
     bool fullscreen_ = false;
     bool videoInitialised_ = false;
     std::string rendererName_;

@@ -11,6 +11,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <array>
 #include <filesystem>
 
 using namespace gemhop::platform;
@@ -218,11 +220,50 @@ TEST(GraphicsDevice, TheCanvasIsScaledByWholeNumbersAndLetterboxed) {
     EXPECT_FLOAT_EQ(p.y, 0);
 }
 
+TEST(GraphicsDevice, TheScaledPictureKeepsEveryPixelSquareAndTheBarsBlack) {
+    struct Case {
+        int w, h;
+    };
+    for (Case c : {Case{1280, 720}, Case{800, 800}, Case{300, 200}}) {
+        SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h);
+        std::string error;
+        auto d = GraphicsDevice::openOffscreen(384, 216, c.w, c.h, error);
+        ASSERT_TRUE(d) << error;
+        d->beginFrame({0.2f, 0.4f, 0.6f, 1});
+        d->fillRect({0, 0, 1, 1}, {1, 0, 0, 1});        // the top left pixel
+        d->fillRect({383, 215, 1, 1}, {0, 1, 0, 1});    // the bottom right one
+        d->endFrame();
+        std::vector<std::uint8_t> out;
+        int w = 0, h = 0;
+        ASSERT_TRUE(d->readOutput(out, w, h));
+        auto px = [&](int x, int y) {
+            const std::uint8_t* p = &out[(static_cast<size_t>(y) * w + x) * 4];
+            return std::array<int, 3>{p[0], p[1], p[2]};
+        };
+        RectI v = d->viewport();
+        int scale = v.w / 384;
+        EXPECT_EQ(px(v.x, v.y), (std::array<int, 3>{255, 0, 0}));
+        EXPECT_EQ(px(v.right() - 1, v.bottom() - 1), (std::array<int, 3>{0, 255, 0}));
+        EXPECT_EQ(px(v.x + v.w / 2, v.y + v.h / 2), (std::array<int, 3>{51, 102, 153}));
+        if (scale >= 1) {
+            EXPECT_EQ(px(v.x + scale - 1, v.y + scale - 1), (std::array<int, 3>{255, 0, 0}));
+            EXPECT_EQ(px(v.x + scale, v.y), (std::array<int, 3>{51, 102, 153}));
+        }
+        if (v.x > 0) {
+            EXPECT_EQ(px(v.x - 1, v.y), (std::array<int, 3>{0, 0, 0}));
+        }
+        if (v.y > 0) {
+            EXPECT_EQ(px(v.x, v.y - 1), (std::array<int, 3>{0, 0, 0}));
+        }
+    }
+}
+
 TEST(RenderSystem, AWindowedEngineTurnsWindowEventsIntoQuitAndPause) {
     struct PauseProbe : Component {
         std::vector<bool> calls;
         void onApplicationPause(bool paused) override { calls.push_back(paused); }
     };
+    setenv("SDL_VIDEODRIVER", "dummy", 0);  // no display needed
     auto dir = std::filesystem::temp_directory_path() / "gemhop-window-test";
     std::filesystem::create_directories(dir);
     EngineConfig config;
