@@ -184,6 +184,7 @@ void Engine::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     // Objects go first: what they write while going away is still flushed.
+    for (auto& s : systems_) s->sceneUnloading();
     scene_->destroyAll();
     compactLists();
     for (auto& s : systems_) s->shutdown();

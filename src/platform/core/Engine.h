@@ -62,6 +62,10 @@ public:
         return nullptr;
     }
 
+    void forEachSystem(const std::function<void(EngineSystem&)>& fn) {
+        for (auto& s : systems_) fn(*s);
+    }
+
     // Runs one frame. `draw` is false for frames that catch up with real time.
     void frame(bool draw = true);
     // Events for a coming frame (replays, tests); applied at step 1 of that frame.

@@ -20,7 +20,8 @@ public:
     virtual void animate(float /*dt*/) {}      // step 5
     virtual void draw() {}                     // step 7, only on drawn frames
     virtual void endFrame() {}                 // after deferred destroys
-    virtual void sceneLoaded() {}
+    virtual void sceneUnloading() {}          // before a scene's objects go (load, exit)
+    virtual void sceneLoaded() {}             // after the new scene's objects are created
     virtual void shutdown() {}                 // a normal exit, after every object is gone
     // Saves the last drawn frame as a PNG; false when this system does not draw.
     virtual bool saveScreenshot(const std::string& /*path*/) { return false; }

@@ -105,11 +105,13 @@ bool SceneManager::loadNow(std::string_view nameView) {
         }
     }
 
+    engine_.forEachSystem([](EngineSystem& s) { s.sceneUnloading(); });
     scene.clearForLoad();
     activeName_ = name;
     activeIndex_ = buildIndexOf(name);
     if (builder) (*builder)(scene);
     else scene.adopt(std::move(built));
+    engine_.forEachSystem([](EngineSystem& s) { s.sceneLoaded(); });
 
     for (auto& [id, listener] : std::vector(listeners_)) listener(activeName_, activeIndex_);
     std::vector<Ref<Component>> all;

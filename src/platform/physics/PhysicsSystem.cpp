@@ -35,6 +35,8 @@ const PhysicsSettings& PhysicsSystem::settings() const { return world_->settings
 void PhysicsSystem::physicsStep(float dt) { world_->step(dt); }
 
 void PhysicsSystem::shutdown() { world_->setQuiet(true); }
+void PhysicsSystem::sceneUnloading() { world_->setQuiet(true); }
+void PhysicsSystem::sceneLoaded() { world_->setQuiet(false); }
 
 void PhysicsSystem::dump(nlohmann::json& snapshot) const {
     Vec2 g = world_->settings().gravity();

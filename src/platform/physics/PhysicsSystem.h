@@ -24,6 +24,9 @@ public:
 
     void physicsStep(float dt) override;
     void shutdown() override;
+    // The objects of a scene going away tell each other nothing.
+    void sceneUnloading() override;
+    void sceneLoaded() override;
     void dump(nlohmann::json& snapshot) const override;
 
     Engine& engine() const { return engine_; }

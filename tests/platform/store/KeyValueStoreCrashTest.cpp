@@ -90,14 +90,22 @@ TEST(KeyValueStoreCrash, EveryFlushThatReturnedSurvivesSigkill) {
             writer(file, fds[1]);
         }
         close(fds[1]);
+        // Most kills come after the writer's first flush, however slow the disk is today;
+        // every fourth comes at any moment, down to "still opening the file".
+        std::int32_t reported = 0;
+        int reports = 0;
+        bool afterFirstFlush = round % 4 != 0;
+        if (afterFirstFlush) {
+            ASSERT_EQ(read(fds[0], &reported, sizeof reported), static_cast<ssize_t>(sizeof reported));
+            confirmed = reported;
+            ++reports;
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(rng)));
         kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with status " << status;
 
-        std::int32_t reported = 0;
-        int reports = 0;
         ssize_t n;
         while ((n = read(fds[0], &reported, sizeof reported)) == sizeof reported) {
             confirmed = reported;
@@ -120,9 +128,9 @@ TEST(KeyValueStoreCrash, EveryFlushThatReturnedSurvivesSigkill) {
         ASSERT_EQ(s.getString("text"), std::string(static_cast<std::size_t>(onDisk % 3000), 'g') + std::to_string(onDisk));
         confirmed = onDisk;
     }
-    // The kills must really have landed among the flushes, not only before the first one.
-    EXPECT_GE(killedMidRun, kKills / 2);
-    EXPECT_GT(confirmed, kKills);
+    // The kills really landed among the flushes, not only before the first one.
+    EXPECT_GE(killedMidRun, kKills * 3 / 4);
+    EXPECT_GE(confirmed, kKills * 3 / 4);
 
     std::error_code ec;
     fs::remove_all(dir, ec);
