@@ -625,7 +625,7 @@ void PlayerController::Starts_Dying() {
     setParam(isInvincible_hash, false);
     setParam(isInvincibleEnding_hash, false);
     setParam(isBlinking_hash, false, true);
-    setParam(isDying_hash, true, true);
+    setParam(isDying_hash, true);
     if (lm) lm->GameOver();
     setLayers(kLayerDead, kLayerDead, kLayerDead);
     DieFreezeTimeLeft = DieFreezeDuration;
@@ -654,7 +654,7 @@ void PlayerController::RespawnJake() {
         lm->gameState = GameStates::InGame;
     }
     setParam(isBlinking_hash, true, true);
-    setParam(isDying_hash, false, true);
+    setParam(isDying_hash, false);
     setLayers(kLayerBlinking, kLayerStompBox, kLayerPlayer);
     isMoveLeft = false;
     isMoveRight = false;

@@ -1,7 +1,10 @@
 // The character's forms, hits, blinking, the star, death, the revive and the win.
 #include "PlayerWorld.h"
 
+#include "platform/services/Log.h"
+
 #include <string>
+#include <vector>
 
 using namespace gemhop;
 using namespace gemhop::testing;
@@ -305,4 +308,38 @@ TEST(PlayerPower, TheSelectedSkinShowsFromTheStart) {
     w.build({.skin = 3});
     w.step();
     EXPECT_EQ(w.anim().currentStateName(), "player_bear_normal_resting");
+}
+
+// Every parameter the code sets exists in the controllers and every state it plays too:
+// a whole life of the character logs no warning and no error.
+TEST(PlayerPower, AWholeLifeLogsNoComplaint) {
+    std::vector<std::string> complaints;
+    int listener = Log::addListener([&](LogType type, std::string_view message) {
+        if (type != LogType::Info) complaints.emplace_back(message);
+    });
+    {
+        PlayerWorld w;
+        w.build();
+        w.gm->AddGem(30);
+        w.player->isMoveRight = true;
+        w.lm->SetPlayerJumpButtonDown();
+        w.seconds(0.5);
+        w.lm->SetPlayerJumpButtonUp();
+        w.makeSuper();
+        w.player->SetInvincible();
+        w.seconds(10.5);
+        w.player->GotHit();
+        w.seconds(1.5);
+        w.player->Starts_Dying();
+        w.seconds(2);
+        w.lm->OnClickGemRevive();
+        w.seconds(3);
+        w.player->FreezeOnPause();
+        w.player->UnfreezeAfterPause();
+        w.lm->gameState = States::Winning;
+        w.player->Won();
+        w.seconds(1.5);
+    }
+    Log::removeListener(listener);
+    for (auto& c : complaints) ADD_FAILURE() << c;
 }
