@@ -198,7 +198,7 @@ void LevelManager::applyPendingAddOns() {
 
 void LevelManager::update() {
     changeSceneIfFaded();
-    bool back = object().scene().engine().input().getKeyDown(BackKey);
+    bool back = object().scene().engine().input().backPressed();
     float dt = Time::deltaTime();
     switch (gameState) {
         case GameStates::PausedScreen:

@@ -29,6 +29,10 @@ public:
     bool getKeyDown(Key key) const { return pressed_[index(key)]; }
     bool getKeyUp(Key key) const { return released_[index(key)]; }
     bool anyKeyDown() const;
+    // The Back key (Escape) or a gamepad's Back or Start went down this frame.
+    bool backPressed() const {
+        return getKeyDown(BackKey) || getKeyDown(Key::PadBack) || getKeyDown(Key::PadStart);
+    }
 
     const std::vector<Touch>& touches() const { return touches_; }
     const Touch* touch(int id) const;

@@ -34,6 +34,16 @@ TEST(Input, KeyEdgesLastOneFrameAndRepeatsAreNotNewPresses) {
     EXPECT_TRUE(in.getKeyDown(BackKey));
     EXPECT_TRUE(in.getKeyUp(BackKey));
     EXPECT_FALSE(in.getKey(BackKey));
+    EXPECT_TRUE(in.backPressed());
+
+    // a gamepad's Back and Start are the Back key too
+    for (Key k : {Key::PadBack, Key::PadStart}) {
+        in.beginFrame();
+        EXPECT_FALSE(in.backPressed());
+        in.apply(InputEvent::keyDown(k));
+        EXPECT_TRUE(in.backPressed());
+        in.apply(InputEvent::keyUp(k));
+    }
 }
 
 TEST(Input, TouchesAreTrackedPerFingerAndEndedOnesLeaveNextFrame) {
