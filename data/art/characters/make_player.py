@@ -629,12 +629,27 @@ def build_sprite_controller():
     }
 
 
+def compact(controller):
+    """The controller with one state a line: small, and still readable in a diff."""
+    out = ["{"]
+    keys = [k for k in controller if k != "states"]
+    for k in keys:
+        out.append(f" {json.dumps(k)}: {json.dumps(controller[k], separators=(',', ':'))},")
+    out.append(' "states": {')
+    items = list(controller["states"].items())
+    for i, (name, state) in enumerate(items):
+        comma = "," if i + 1 < len(items) else ""
+        out.append(f"  {json.dumps(name)}: {json.dumps(state, separators=(',', ':'))}{comma}")
+    out.append(" }")
+    out.append("}")
+    return "\n".join(out) + "\n"
+
+
 def main():
     write_art()
     os.makedirs(ANIM_DIR, exist_ok=True)
     with open(os.path.join(ANIM_DIR, "player.json"), "w") as f:
-        json.dump(build_player_controller(), f, indent=1)
-        f.write("\n")
+        f.write(compact(build_player_controller()))
     with open(os.path.join(ANIM_DIR, "player_sprite.json"), "w") as f:
         json.dump(build_sprite_controller(), f, indent=1)
         f.write("\n")
