@@ -72,6 +72,7 @@ void Engine::frame(bool draw) {
     input_.beginFrame();
     for (auto& s : systems_) s->pollEvents();
     applyQueuedInput();
+    for (auto& s : systems_) s->inputReady();
 
     // 2. physics step
     runStarts();

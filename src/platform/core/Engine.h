@@ -2,7 +2,8 @@
 // The engine: the scene, the frame loop and the services around it.
 //
 // One frame, in order:
-//   1. input is read (window events, replayed or injected events)
+//   1. input is read (window events, replayed or injected events); the interface
+//      hands this frame's touches to its widgets
 //   2. before-first-frame of new components; then, unless the time scale is 0, one
 //      physics step: every fixedUpdate, the world steps, trigger and contact reports
 //   3. update of every active, enabled component

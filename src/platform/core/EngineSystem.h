@@ -16,6 +16,7 @@ class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
     virtual void pollEvents() {}              // step 1: feed the frame's input
+    virtual void inputReady() {}              // step 1: every event of the frame has arrived
     virtual void physicsStep(float /*dt*/) {}  // step 2: after every component's fixedUpdate
     virtual void animate(float /*dt*/) {}      // step 5
     virtual void draw() {}                     // step 7, only on drawn frames

@@ -44,10 +44,9 @@ UiLayout& UiSystem::freshLayout() {
     return layout_;
 }
 
-void UiSystem::animate(float) {
-    deliverTouches();
-    gui_.run(engine_.input());
-}
+void UiSystem::inputReady() { deliverTouches(); }
+
+void UiSystem::animate(float) { gui_.run(engine_.input()); }
 
 void UiSystem::deliverTouches() {
     const auto& touches = engine_.input().touches();

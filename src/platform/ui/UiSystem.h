@@ -1,8 +1,8 @@
 #pragma once
-// The interface in the frame. Once a frame, after update and the routines (the
-// animation step, which always runs, also while the time scale is 0, and after every
-// injected or window event of the frame has arrived), touches are delivered to the
-// widgets, then the immediate-mode clients draw their windows. At drawing time the
+// The interface in the frame. Once every window, replayed or injected event of the
+// frame has arrived (step 1, before any update, also while the time scale is 0),
+// touches are delivered to the widgets, so an on-screen control acts in the frame it
+// is touched; in the animation step the immediate-mode clients draw their windows. At drawing time the
 // world canvases, the screen canvases and then the immediate-mode windows are drawn
 // over the world.
 //
@@ -30,13 +30,14 @@ public:
     explicit UiSystem(Engine& engine);
     ~UiSystem() override;
 
+    void inputReady() override;
     void animate(float dt) override;
     void dump(nlohmann::json& snapshot) const override;
 
     // The layout rebuilt now.
     UiLayout& freshLayout();
     Gui& gui() { return gui_; }
-    // Delivers this frame's touches to the widgets (part of animate; tests may call it).
+    // Delivers this frame's touches to the widgets (inputReady; tests may call it).
     void deliverTouches();
     // Draws the canvases of one kind.
     void paint(GraphicsDevice& device, bool worldCanvases);
