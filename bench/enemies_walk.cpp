@@ -1,0 +1,99 @@
+// The cost of a frame of play (logic and physics, no drawing) with many walking
+// monsters: 30 awake ones pacing between walls (side lines every frame, turns, monsters
+// meeting each other) and 100 dormant ones further on; and the heap allocations of such
+// a steady frame (goal: none).
+#include "support/AllocationCounter.h"
+
+#include "enemies/Monster.h"
+#include "level/LevelManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+using namespace gemhop;
+using namespace gemhop::platform;
+
+namespace {
+
+EngineConfig config() {
+    EngineConfig c;
+    c.headless = true;
+    c.userDataDir = (std::filesystem::temp_directory_path() / "gemhop-bench-enemies").string();
+    return c;
+}
+
+struct Level {
+    Engine engine{config()};
+    LevelManager* lm = nullptr;
+
+    Level(int awake, int dormant) {
+        engine.scenes().registerBuilder("5", [&](Scene& s) {
+            Object* cam = s.createObject("Main Camera");
+            cam->setTag("MainCamera");
+            cam->transform().setPosition({0, 4, -10});
+            cam->addComponent<Camera>();
+            s.instantiate("CameraActivator", {0, 4}, 0, cam);
+            s.instantiate("CameraLeftShredder", {0, 4}, 0, cam);
+            lm = s.createObject("LevelManager")->addComponent<LevelManager>();
+            lm->cameraMovable = false;
+            auto box = [&](Vec2 at, Vec2 size) {
+                Object* o = s.createObject("Ground");
+                o->setLayer(14);
+                o->transform().setPosition(Vec3(at));
+                o->addComponent<BoxCollider>()->setSize(size);
+            };
+            box({0, -0.5f}, {400, 1});
+            // Pens of three monsters each, 3.5 units wide, inside the view.
+            const char* kinds[] = {"Penguin", "Rabbit", "Shroom", "Spiky"};
+            for (int i = 0; i < awake; ++i) {
+                int pen = i / 3;
+                float left = -11.5f + static_cast<float>(pen % 5) * 4.6f;
+                float floor = static_cast<float>(pen / 5) * 3.0f;
+                if (i % 3 == 0) {
+                    box({left, floor + 1}, {0.5f, 2});
+                    box({left + 4.1f, floor + 1}, {0.5f, 2});
+                    if (floor > 0) box({left + 2.05f, floor - 0.25f}, {4.6f, 0.5f});
+                }
+                s.instantiate(kinds[i % 4], {left + 0.9f + static_cast<float>(i % 3) * 1.1f, floor + 0.02f});
+            }
+            for (int i = 0; i < dormant; ++i) s.instantiate(kinds[i % 4], {40.0f + static_cast<float>(i) * 1.5f, 0.02f});
+        });
+        engine.scenes().loadNow("5");
+        for (int i = 0; i < 60; ++i) engine.frame(false);  // the ready banner
+        lm->GameResumes();
+        for (int i = 0; i < 120; ++i) engine.frame(false);
+    }
+};
+
+void BM_FrameWithMonsters(benchmark::State& state) {
+    Level l(30, 100);
+    for (auto _ : state) l.engine.frame(false);
+    int walking = 0;
+    for (Monster* m : l.engine.scene().findObjectsOfType<Monster>())
+        if (m->appeared && !m->isDying) ++walking;
+    state.counters["walking"] = walking;
+}
+BENCHMARK(BM_FrameWithMonsters)->Unit(benchmark::kMicrosecond);
+
+void BM_SteadyFrameAllocations(benchmark::State& state) {
+    Level l(30, 100);
+    long total = 0, frames = 0;
+    for (auto _ : state) {
+        long before = gemhop::bench::allocationCount();
+        l.engine.frame(false);
+        total += gemhop::bench::allocationCount() - before;
+        ++frames;
+    }
+    state.counters["allocations_per_frame"] = frames ? static_cast<double>(total) / frames : 0;
+}
+BENCHMARK(BM_SteadyFrameAllocations)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
