@@ -3,6 +3,7 @@
 // heap allocations of a mix (goal: none). Also the one-off cost of synthesising
 // an effect and a theme, which is paid the first time each plays, and what sound
 // adds to a headless game frame.
+#include "support/AllocationCounter.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -13,27 +14,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <new>
 #include <vector>
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions; GCC cannot see that
-// they pair with each other.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace gemhop::platform;
 
@@ -70,7 +54,7 @@ void mixVoices(benchmark::State& state, bool changingVolume) {
     }
     std::vector<float> out(kBuffer * Mixer::kChannels);
     mixer.mix(out.data(), kBuffer);
-    long allocations = gAllocations.load();
+    long allocations = gemhop::bench::allocationCount();
     float volume = 1;
     for (auto _ : state) {
         if (changingVolume) {
@@ -83,7 +67,7 @@ void mixVoices(benchmark::State& state, bool changingVolume) {
         benchmark::ClobberMemory();
     }
     const double buffers = static_cast<double>(state.iterations());
-    state.counters["allocs/buffer"] = static_cast<double>(gAllocations.load() - allocations) / buffers;
+    state.counters["allocs/buffer"] = static_cast<double>(gemhop::bench::allocationCount() - allocations) / buffers;
     // Against the 44,100 frames a second the device takes.
     state.counters["frames/s"] = benchmark::Counter(buffers * kBuffer, benchmark::Counter::kIsRate);
 }
@@ -137,10 +121,10 @@ void BM_SoundPartOfAHeadlessFrame(benchmark::State& state) {
         ++frame;
     };
     for (int i = 0; i < 600; ++i) one();  // warm up: every container at its working size
-    long allocations = gAllocations.load();
+    long allocations = gemhop::bench::allocationCount();
     for (auto _ : state) one();
     state.counters["allocs/frame"] =
-        static_cast<double>(gAllocations.load() - allocations) / static_cast<double>(state.iterations());
+        static_cast<double>(gemhop::bench::allocationCount() - allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SoundPartOfAHeadlessFrame);
 

@@ -1,30 +1,14 @@
 // The cost of one frame of the core loop with 2,000 active and 10,000 inactive
 // components, and the heap allocations of a steady-state frame (goal: none).
+#include "support/AllocationCounter.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions; GCC cannot see that
-// they pair with each other.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace gemhop::platform;
 
@@ -61,9 +45,9 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
     World w(2000, 10000);
     long total = 0, frames = 0;
     for (auto _ : state) {
-        long before = gAllocations.load();
+        long before = gemhop::bench::allocationCount();
         w.engine.frame();
-        total += gAllocations.load() - before;
+        total += gemhop::bench::allocationCount() - before;
         ++frames;
     }
     state.counters["allocations_per_frame"] = frames ? static_cast<double>(total) / frames : 0;

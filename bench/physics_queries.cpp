@@ -2,6 +2,7 @@
 // casts from the edges of its box and one ground-test circle overlap, in a level-sized
 // world (2,000 static colliders, 300 moving bodies). Includes writing the moved
 // bodies' transforms to the world, which every query does first.
+#include "support/AllocationCounter.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
@@ -10,24 +11,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 #include <vector>
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace gemhop::platform;
 
@@ -125,9 +111,9 @@ void BM_ControllerQueriesAllocations(benchmark::State& state) {
     Level level;
     long total = 0, frames = 0;
     for (auto _ : state) {
-        long before = gAllocations.load();
+        long before = gemhop::bench::allocationCount();
         benchmark::DoNotOptimize(level.controllerQueries({0.1f, -0.02f}));
-        total += gAllocations.load() - before;
+        total += gemhop::bench::allocationCount() - before;
         ++frames;
     }
     state.counters["allocations_per_frame"] = frames ? static_cast<double>(total) / static_cast<double>(frames) : 0;

@@ -4,6 +4,7 @@
 // velocity set every step as the monsters do; and the heap allocations of a steady step.
 // For comparison, the same level with its floor merged into runs of 40 tiles (one box
 // each), as a level loader can build it.
+#include "support/AllocationCounter.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
@@ -12,24 +13,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 #include <vector>
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace gemhop::platform;
 
@@ -120,9 +106,9 @@ void BM_PhysicsStepAllocations(benchmark::State& state) {
     for (int i = 0; i < 600; ++i) level.step();  // every buffer at its working size
     long total = 0, steps = 0;
     for (auto _ : state) {
-        long before = gAllocations.load();
+        long before = gemhop::bench::allocationCount();
         level.step();
-        total += gAllocations.load() - before;
+        total += gemhop::bench::allocationCount() - before;
         ++steps;
     }
     state.counters["allocations_per_step"] = steps ? static_cast<double>(total) / static_cast<double>(steps) : 0;

@@ -1,6 +1,7 @@
 // Drawing a frame of 2,000 sprites with the software renderer: into the canvas and
 // scaled into a 1280x720 output as into a window (goal: at most 4 ms), and into the
 // canvas alone as headless runs do. (The interface on top: bench/ui_frame.cpp.)
+#include "support/AllocationCounter.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/render/Camera.h"
@@ -11,28 +12,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
 #include <filesystem>
 #include <random>
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions; GCC cannot see that
-// they pair with each other.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace gemhop::platform;
 
@@ -95,9 +79,9 @@ BENCHMARK(BM_Draw2000Sprites_Headless)->Unit(benchmark::kMillisecond);
 void BM_SteadyDrawnFrameAllocations(benchmark::State& state) {
     Scene2000 w(true);
     for (auto _ : state) {
-        long before = gAllocations.load();
+        long before = gemhop::bench::allocationCount();
         w.engine.frame(true);
-        state.counters["allocations"] = static_cast<double>(gAllocations.load() - before);
+        state.counters["allocations"] = static_cast<double>(gemhop::bench::allocationCount() - before);
     }
 }
 BENCHMARK(BM_SteadyDrawnFrameAllocations)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 // The interface's part of a frame: touches delivered to 40 buttons (two fingers
 // holding controls), then drawing them with their labels into the canvas, scaled
 // into a 1280x720 software output.
+#include "support/AllocationCounter.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/input/InputEvent.h"
@@ -17,27 +18,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
 #include <filesystem>
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions; GCC cannot see that
-// they pair with each other.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace gemhop::platform;
 
@@ -103,9 +87,9 @@ BENCHMARK(BM_InterfaceDraw_1280x720)->Unit(benchmark::kMillisecond);
 void BM_SteadyFrameWithHeldControlsAllocations(benchmark::State& state) {
     Interface w;
     for (auto _ : state) {
-        long before = gAllocations.load();
+        long before = gemhop::bench::allocationCount();
         w.engine.frame(true);
-        state.counters["allocations"] = static_cast<double>(gAllocations.load() - before);
+        state.counters["allocations"] = static_cast<double>(gemhop::bench::allocationCount() - before);
     }
 }
 BENCHMARK(BM_SteadyFrameWithHeldControlsAllocations)->Unit(benchmark::kMillisecond);
