@@ -160,7 +160,8 @@ void Monster::setLayers(int monsterLayer, bool bodyToo) {
 }
 
 void Monster::playSound(const char* name) {
-    if (!gameSoundManager) gameSoundManager = GameSoundManager::instance;
+    // Looked up at each use: the sound player is kept across scenes, but it can still go.
+    gameSoundManager = GameSoundManager::instance;
     if (gameSoundManager) gameSoundManager->Play(name);
 }
 
