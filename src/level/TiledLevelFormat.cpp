@@ -98,24 +98,51 @@ json MapReader::properties(const json& owner) const {
     return out;
 }
 
+// The description of the child at `path` ("Monster", "Body/Eyes") below `d`, added
+// as an override entry when the template's child is not named yet.
+static json& childEntry(json& d, const std::string& path) {
+    json* node = &d;
+    size_t start = 0;
+    while (start < path.size()) {
+        size_t slash = path.find('/', start);
+        std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        start = slash == std::string::npos ? path.size() : slash + 1;
+        json& children = (*node)["children"];
+        json* found = nullptr;
+        for (auto& c : children)
+            if (c.value("name", std::string()) == name) found = &c;
+        if (!found) {
+            children.push_back(json{{"name", name}});
+            found = &children.back();
+        }
+        node = found;
+    }
+    return *node;
+}
+
 void MapReader::applyOverrides(json& d, const json& props) {
     for (auto& [key, value] : props.items()) {
         if (key == "tag" || key == "layer" || key == "active") {
             d[key] = value;
             continue;
         }
-        size_t dot = key.find('.');
+        // "[Child/Path/]Component.field": a field of a component of the object or of a child.
+        size_t dot = key.rfind('.');
+        size_t slash = key.rfind('/', dot == std::string::npos ? std::string::npos : dot);
+        json& target = slash == std::string::npos ? d : childEntry(d, key.substr(0, slash));
+        std::string rest = slash == std::string::npos ? key : key.substr(slash + 1);
+        dot = rest.find('.');
         if (dot == std::string::npos) {
-            d["components"].push_back(json{{"type", key}});  // a bare component name adds that component
+            target["components"].push_back(json{{"type", rest}});  // a bare component name adds that component
             continue;
         }
-        std::string type = key.substr(0, dot), field = key.substr(dot + 1);
+        std::string type = rest.substr(0, dot), field = rest.substr(dot + 1);
         json* entry = nullptr;
-        for (auto& c : d["components"])
+        for (auto& c : target["components"])
             if (c.value("type", std::string()) == type) entry = &c;
         if (!entry) {
-            d["components"].push_back(json{{"type", type}});
-            entry = &d["components"].back();
+            target["components"].push_back(json{{"type", type}});
+            entry = &target["components"].back();
         }
         (*entry)[field] = value;
     }

@@ -11,7 +11,8 @@
 //   in a row.
 // - Object layers: an object whose type (or class) names a template becomes a copy
 //   of it; one without a type becomes a plain marker object (patrol bounds, line
-//   ends). Properties "Component.field" override that component's field; a property
+//   ends). Properties "Component.field" override that component's field, and
+//   "Child/Component.field" one of a child's ("Monster/Penguin.isSmart"); a property
 //   of type object refers to the object made for that map object. Text values
 //   starting with '[' or '{' are read as JSON (vectors, lists). "tag", "layer" and
 //   "active" set the object's own values.

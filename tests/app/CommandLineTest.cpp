@@ -78,9 +78,10 @@ TEST_F(CommandLine, AMalformedInputFileNamesItsLine) {
 }
 
 TEST_F(CommandLine, ARecordedRunPlayedBackGivesTheSameDump) {
-    std::ofstream(path("in.txt")) << "5 key Right down\n40 key Right up\n41 key Space down\n"
-                                     "45 key Space up\n60 touch 0 100 80 down\n62 touch 0 100 80 up\n";
-    std::string common = " --headless --frames 90 --seed 7";
+    // the test level: the character runs and jumps once play has started
+    std::ofstream(path("in.txt")) << "150 key Right down\n200 key Space down\n\n# a comment\n214 key Space up\n"
+                                     "240 touch 0 100 80 down\n242 touch 0 100 80 up\n260 key Right up\n";
+    std::string common = " --headless --scene 1 --frames 300 --seed 7";
     GameRun first = runGame(common + " --input " + path("in.txt") + " --record " + path("rec.txt") + " --dump " +
                         path("a.json") + " --data-dir " + path("d1"));
     ASSERT_EQ(first.exitCode, 0) << first.output;
@@ -89,8 +90,14 @@ TEST_F(CommandLine, ARecordedRunPlayedBackGivesTheSameDump) {
     ASSERT_EQ(replay.exitCode, 0) << replay.output;
     EXPECT_EQ(readFile(path("a.json")), readFile(path("b.json")));
     std::string rec = readFile(path("rec.txt"));
-    EXPECT_NE(rec.find("41 key Space down"), std::string::npos) << rec;
-    EXPECT_NE(rec.find("60 touch 0 100 80 down"), std::string::npos) << rec;
+    EXPECT_NE(rec.find("200 key Space down"), std::string::npos) << rec;
+    EXPECT_NE(rec.find("240 touch 0 100 80 down"), std::string::npos) << rec;
+    // the run did something worth comparing: the character left its start
+    auto dump = nlohmann::json::parse(readFile(path("a.json")));
+    float x = 0;
+    for (auto& o : dump["objects"])
+        if (o["path"] == "Player") x = o["position"][0].get<float>();
+    EXPECT_GT(x, 8.0f);
 }
 
 }  // namespace
