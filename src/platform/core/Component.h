@@ -68,7 +68,7 @@ public:
 
     const TypeInfo* typeInfo() const { return type_; }
     std::string typeName() const;
-    const std::weak_ptr<AliveToken> aliveToken() const { return alive_; }
+    std::weak_ptr<AliveToken> aliveToken() const { return alive_; }
 
     // Lifecycle entry points.
     virtual void awake() {}           // once, when its object is first active in the hierarchy

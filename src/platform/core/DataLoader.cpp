@@ -47,10 +47,7 @@ private:
     };
 
     [[noreturn]] void fail(const Object* object, const std::string& field, const std::string& message) const {
-        throw DataError(file_, object ? describe(object) : std::string(), field, message);
-    }
-    static std::string describe(const Object* o) {
-        return o->path();
+        throw DataError(file_, object ? object->path() : std::string(), field, message);
     }
     void readTransform(Object& o, const json& d);
     void readComponent(Object& o, const json& entry, size_t index);

@@ -61,8 +61,8 @@ public:
     bool destroyed() const { return destroyPending_ || dead_; }
     bool keptAcrossLoads() const { return keep_; }
 
-    // Each component's type name is its registered name.
-    const std::weak_ptr<AliveToken> aliveToken() const { return alive_; }
+    // Watched by Ref<Object>: empty once the object is gone.
+    std::weak_ptr<AliveToken> aliveToken() const { return alive_; }
 
 private:
     friend class Scene;

@@ -68,7 +68,7 @@ inline const char* bodyName(Body b) {
     return "?";
 }
 
-struct Spec {
+struct BodyDesc {
     Vec2 position{};
     Vec2 size{1, 1};
     Body body = Body::None;
@@ -89,7 +89,7 @@ public:
         ASSERT_NE(Physics::system(), nullptr);
     }
 
-    Object* make(const std::string& name, const Spec& s) {
+    Object* make(const std::string& name, const BodyDesc& s) {
         // Built inactive so that every field is set before the collider enters the world.
         auto detached = h.scene().makeDetached(name);
         Object* o = detached.get();
