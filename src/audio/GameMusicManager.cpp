@@ -1,5 +1,6 @@
 #include "audio/GameMusicManager.h"
 
+#include "framework/KeptInstance.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -9,12 +10,7 @@ namespace gemhop {
 GameMusicManager* GameMusicManager::instance = nullptr;
 
 void GameMusicManager::awake() {
-    if (instance && instance != this) {
-        object().scene().destroy(&object());
-        return;
-    }
-    instance = this;
-    object().scene().keepAcrossLoads(&object());
+    if (!claimKeptInstance(this, instance)) return;
     audioSource = getComponent<platform::AudioSource>();
     state = 0;
     if (audioSource) audioSource->setLoop(true);
@@ -22,7 +18,7 @@ void GameMusicManager::awake() {
 }
 
 void GameMusicManager::onDestroy() {
-    if (instance == this) instance = nullptr;
+    releaseKeptInstance(this, instance);
 }
 
 void GameMusicManager::update() {

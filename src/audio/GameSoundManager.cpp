@@ -1,5 +1,6 @@
 #include "audio/GameSoundManager.h"
 
+#include "framework/KeptInstance.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Scene.h"
 
@@ -43,17 +44,12 @@ const GameSoundManager::Effect* GameSoundManager::findEffect(std::string_view na
 }
 
 void GameSoundManager::awake() {
-    if (instance && instance != this) {
-        object().scene().destroy(&object());
-        return;
-    }
-    instance = this;
-    object().scene().keepAcrossLoads(&object());
+    if (!claimKeptInstance(this, instance)) return;
     audioSource = getComponent<platform::AudioSource>();
 }
 
 void GameSoundManager::onDestroy() {
-    if (instance == this) instance = nullptr;
+    releaseKeptInstance(this, instance);
 }
 
 void GameSoundManager::Play(const std::string& clipName) {

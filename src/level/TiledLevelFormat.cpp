@@ -122,7 +122,7 @@ static json& childEntry(json& d, const std::string& path) {
 
 void MapReader::applyOverrides(json& d, const json& props) {
     for (auto& [key, value] : props.items()) {
-        if (key == "tag" || key == "layer" || key == "active") {
+        if (key == "tag" || key == "layer" || key == "active" || key == "scale") {
             d[key] = value;
             continue;
         }

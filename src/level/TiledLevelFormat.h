@@ -14,8 +14,8 @@
 //   ends). Properties "Component.field" override that component's field, and
 //   "Child/Component.field" one of a child's ("Monster/Penguin.isSmart"); a property
 //   of type object refers to the object made for that map object. Text values
-//   starting with '[' or '{' are read as JSON (vectors, lists). "tag", "layer" and
-//   "active" set the object's own values.
+//   starting with '[' or '{' are read as JSON (vectors, lists). "tag", "layer",
+//   "active" and "scale" ("[-1, 1]" mirrors) set the object's own values.
 //
 // One world unit is one 16-pixel tile; Tiled's y grows downwards, ours upwards.
 #include <nlohmann/json.hpp>

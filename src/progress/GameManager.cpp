@@ -1,6 +1,7 @@
 #include "progress/GameManager.h"
 
 #include "analytics/GameAnalytics.h"
+#include "framework/KeptInstance.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -21,18 +22,12 @@ KeyValueStore& store() { return KeyValueStore::instance(); }
 
 void GameManager::awake() {
     platform::Time::setTargetFrameRate(60);
-    if (instance && instance != this) {
-        // The first copy stays the only one.
-        object().scene().destroy(&object());
-        return;
-    }
-    instance = this;
-    object().scene().keepAcrossLoads(&object());
+    if (!claimKeptInstance(this, instance)) return;
     LoadGameData();
 }
 
 void GameManager::onDestroy() {
-    if (instance == this) instance = nullptr;
+    releaseKeptInstance(this, instance);
 }
 
 void GameManager::update() { secSinceLastInterstitial += platform::Time::deltaTime(); }

@@ -63,30 +63,25 @@ void Scheduler::arm(Entry& e) {
     else if (w.kind == WaitKind::RealSeconds) e.deadline = realTime_ + w.seconds;
 }
 
-void Scheduler::stop(RoutineHandle handle) {
-    for (auto& e : entries_) {
-        if (e.id != handle.id || !e.handle) continue;
-        if (e.running) {
-            e.stopRequested = true;
-        } else {
-            e.handle.destroy();
-            e.handle = {};
-            dirty_ = true;
-        }
+void Scheduler::stopEntry(Entry& e) {
+    if (!e.handle) return;
+    if (e.running) {
+        e.stopRequested = true;  // destroyed once it suspends
+        return;
     }
+    e.handle.destroy();
+    e.handle = {};
+    dirty_ = true;
+}
+
+void Scheduler::stop(RoutineHandle handle) {
+    for (auto& e : entries_)
+        if (e.id == handle.id) stopEntry(e);
 }
 
 void Scheduler::stopAll(const Component& owner) {
-    for (auto& e : entries_) {
-        if (e.owner != &owner || !e.handle) continue;
-        if (e.running) {
-            e.stopRequested = true;
-        } else {
-            e.handle.destroy();
-            e.handle = {};
-            dirty_ = true;
-        }
-    }
+    for (auto& e : entries_)
+        if (e.owner == &owner) stopEntry(e);
 }
 
 size_t Scheduler::runningCount(const Component& owner) const {

@@ -57,6 +57,7 @@ private:
     };
 
     void resumeEntry(size_t index);
+    void stopEntry(Entry& e);
     void arm(Entry& e);
     void compact();
 
