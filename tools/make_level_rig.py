@@ -165,6 +165,45 @@ def pause_panel():
         active=False)
 
 
+def revive_panel():
+    def row_button(name, y, caption, op, active=True, icon=None):
+        children = [label_on(caption)]
+        if icon:
+            children.append({"name": "Gem", "components": [rect((1, 0.5), (-5, 0), (9, 7), pivot=(1, 0.5)),
+                                                            {"type": "Image", "sprite": icon, "raycastTarget": False}]})
+        b = button(name, (0.5, 1), (0, y), (100, 18), "ui_button", on_click=[call(op)], children=children)
+        if not active:
+            b["active"] = False
+        return b
+    return canvas("Revive", 40, [
+        image("Dim", (0.5, 0.5), (0, 0), (0, 0), "ui_black"),
+        image("Panel", (0.5, 0.5), (0, 0), (140, 128), "ui_panel", raycast=True, children=[
+            text("Title", (0.5, 1), (0, -8), (130, 14), "CONTINUE?", "UpperCenter", scale=2),
+            text("Countdown", (0.5, 1), (0, -26), (130, 10), "5", "UpperCenter", color="#ffcd75"),
+            row_button("GemButton", -40, "-10", "OnClickGemRevive", icon="icon_gem"),
+            row_button("VideoButton", -62, "WATCH A VIDEO", "OnClickVideoRevive"),
+            row_button("Video2Button", -62, "ADS(2)", "OnClickVideoRevive2", active=False),
+            row_button("CloseButton", -96, "NO, THANKS", "OnClickNoRevive", active=False),
+        ]),
+    ], active=False)
+
+
+def game_over_panel():
+    def panel_button(name, y, caption, op):
+        return button(name, (0.5, 1), (0, y), (96, 18), "ui_button", on_click=[call(op, "GameOver")],
+                      children=[label_on(caption)])
+    return canvas("GameOver", 40, [
+        image("Dim", (0.5, 0.5), (0, 0), (0, 0), "ui_black"),
+        image("Panel", (0.5, 0.5), (0, 0), (128, 110), "ui_panel", raycast=True, children=[
+            text("Title", (0.5, 1), (0, -8), (120, 14), "GAME OVER", "UpperCenter", scale=2),
+            panel_button("NextButton", -32, "NEXT LEVEL", "OnClickNextLevelButton"),
+            panel_button("RestartButton", -54, "RESTART", "OnClickRestartButton"),
+            panel_button("MenuButton", -76, "MENU", "OnClickMenuButton"),
+        ]),
+    ], extra=[{"type": "CanvasGroup"}, {"type": "Animator", "controller": "game_over_panel"}, {"type": "GameOverPanel"}],
+        active=False)
+
+
 def fade_panel():
     return canvas("Fade", 100, [image("Black", (0.5, 0.5), (0, 0), (0, 0), "ui_black")],
                   extra=[{"type": "CanvasGroup", "blocksRaycasts": False}, {"type": "Animator", "controller": "fade_panel"},
@@ -203,12 +242,15 @@ def rig():
              "readyCanvas": "Ready", "pausedPanel": "Paused", "fadePanel": "Fade",
              "soundButton": "Paused/Panel/SoundButton",
              "mutedSprite": "icon_sound_off", "unMutedSprite": "icon_sound_on",
-             "gemInShootObject": "GameUI/FireButton/GemMark"},
+             "gemInShootObject": "GameUI/FireButton/GemMark",
+             "gameOverPanel": "GameOver", "RevivePanel": "Revive", "closeRevive": "Revive/Panel/CloseButton",
+             "videoReviveButton": "Revive/Panel/VideoButton", "gemReviveText": "Revive/Panel/GemButton/Label",
+             "timeText": "Revive/Panel/Countdown", "adsCoutToRevive": "Revive/Panel/Video2Button/Label"},
         ],
     }
     return {"name": "LevelRig",
             "children": [camera, level, hud(), ready_banner(), hurry_up(), fix_fill(pause_panel()),
-                         fix_fill(fade_panel())]}
+                         fix_fill(revive_panel()), fix_fill(game_over_panel()), fix_fill(fade_panel())]}
 
 
 def popup(name, value, component, color):

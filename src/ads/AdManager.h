@@ -18,6 +18,15 @@ public:
     virtual bool ShowRewardedAd(std::function<void()> onRewarded, std::function<void()> onClosed) = 0;
     // An interstitial is loaded and could be shown.
     virtual bool CheckInterstitial() = 0;
+    // Offers an interstitial; `onClosed` (may be empty) runs exactly once: at once when
+    // none is shown, else when the ad closes.
+    virtual void ShowInterStitital(std::function<void()> onClosed) = 0;
+
+    // `action` after an interstitial, or at once when there is no ad facade.
+    static void afterInterstitial(std::function<void()> action) {
+        if (instance) instance->ShowInterStitital(std::move(action));
+        else if (action) action();
+    }
 };
 
 }  // namespace gemhop

@@ -12,6 +12,7 @@ GameAnalytics& GameAnalytics::Instance() {
 // Dropped until the analytics service has confirmed its dependencies.
 void GameAnalytics::LogStartLevel(int) {}
 void GameAnalytics::LogButtonCLicked(const std::string&) {}
+void GameAnalytics::LogFinishLevel(int, bool) {}
 
 void GameAnalytics::SetUserPropertiesGem(int gem) { lastGem_ = gem; }
 

@@ -14,6 +14,7 @@ public:
 
     void LogStartLevel(int level);
     void LogButtonCLicked(const std::string& buttonName);
+    void LogFinishLevel(int level, bool win);
     void SetUserPropertiesGem(int gem);
     // A custom event of the platform's own analytics service (not gated).
     void LogCustomEvent(const std::string& name, const nlohmann::json& values);

@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
@@ -542,15 +543,27 @@ void LevelManager::StartNextLevel() {
 void LevelManager::changeSceneIfFaded() {
     if (!fadeCompleted) return;
     auto& scenes = object().scene().engine().scenes();
+    std::string target;
     if (restarting) {
         DataManager::SetRewardBoxHiddenShow(0);
-        scenes.load(scenes.activeIndex());
+        target = scenes.activeName();
     } else if (loadingMenu) {
-        scenes.load("0B");
+        target = "0B";
     } else if (loadingNextLevel) {
         DataManager::SetRewardBoxHiddenShow(0);
-        scenes.load(scenes.activeIndex() + 1);
+        int next = scenes.activeIndex() + 1;
+        const auto& list = SceneManager::buildList();
+        if (next > 0 && next < static_cast<int>(list.size())) target = list[static_cast<size_t>(next)];
     }
+    if (target.empty()) return;
+    fadeCompleted = false;  // one request; the load ends this scene
+    // A scene not made yet (this build has few levels and no level map) leads to the title
+    // rather than leaving the player behind a black screen.
+    if (!scenes.exists(target)) {
+        Log::warning("LevelManager: there is no scene '{}' yet; going to the title", target);
+        target = "0A";
+    }
+    scenes.load(target);
 }
 
 // The on-screen controls ----------------------------------------------------------------
@@ -646,6 +659,13 @@ GEMHOP_COMPONENT(LevelManager, platform::Component) {
     t.field("otherDialogManagerObject", &LevelManager::otherDialogManagerObject);
     t.field("gemInShootObject", &LevelManager::gemInShootObject);
     t.field("bossHPPanel", &LevelManager::bossHPPanel);
+    t.field("RevivePanel", &LevelManager::RevivePanel);
+    t.field("closeRevive", &LevelManager::closeRevive);
+    t.field("videoReviveButton", &LevelManager::videoReviveButton);
+    t.field("gemReviveText", &LevelManager::gemReviveText);
+    t.field("timeText", &LevelManager::timeText);
+    t.field("adsCoutToRevive", &LevelManager::adsCoutToRevive);
+    t.field("reviveCount", &LevelManager::reviveCount);
     // Run state, for snapshots.
     t.field("gameState", &LevelManager::gameState);
     t.field("GameSecLeft", &LevelManager::GameSecLeft);
@@ -683,6 +703,14 @@ GEMHOP_COMPONENT(LevelManager, platform::Component) {
     t.operation("SetPlayerNotMoveLeft", &LevelManager::SetPlayerNotMoveLeft);
     t.operation("SetPlayerNotMoveRight", &LevelManager::SetPlayerNotMoveRight);
     t.operation("FreezeAllObjectsLost", &LevelManager::FreezeAllObjectsLost);
+    t.operation("CheckRevive", &LevelManager::CheckRevive);
+    t.operation("OnClickNoRevive", &LevelManager::OnClickNoRevive);
+    t.operation("OnClickVideoRevive", &LevelManager::OnClickVideoRevive);
+    t.operation("OnClickVideoRevive2", &LevelManager::OnClickVideoRevive2);
+    t.operation("OnClickGemRevive", &LevelManager::OnClickGemRevive);
+    t.operation("CheckVideoReviveCout", &LevelManager::CheckVideoReviveCout);
+    t.operation("StartRevive", &LevelManager::StartRevive);
+    t.operation("GameOverStarts", &LevelManager::GameOverStarts);
     t.operation("FreezeAllObjectsWon", &LevelManager::FreezeAllObjectsWon);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/PausedPanel.h"
 
+#include "ads/AdManager.h"
+#include "analytics/GameAnalytics.h"
 #include "level/LevelManager.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Scene.h"
@@ -15,15 +17,20 @@ void PausedPanel::SetPausedCompleted() {
 void PausedPanel::FadeOoutComplete() { object().setActive(false); }
 
 void PausedPanel::OnClickResumeButton() {
-    if (levelMan) levelMan->UnPauseGame();
+    GameAnalytics::Instance().LogButtonCLicked("btn_resume_pause");
+    if (levelMan) levelMan->UnPauseGame();  // never behind an ad
 }
 
 void PausedPanel::OnClickRestartButton() {
-    if (levelMan) levelMan->StartRestart();
+    platform::Ref<LevelManager> lm = levelMan;
+    AdManager::afterInterstitial([lm] { if (lm) lm->StartRestart(); });
+    GameAnalytics::Instance().LogButtonCLicked("btn_restart_pause");
 }
 
 void PausedPanel::OnClickMenuButton() {
-    if (levelMan) levelMan->StartLoadMenu();
+    platform::Ref<LevelManager> lm = levelMan;
+    AdManager::afterInterstitial([lm] { if (lm) lm->StartLoadMenu(); });
+    GameAnalytics::Instance().LogButtonCLicked("btn_menu_pause");
 }
 
 GEMHOP_COMPONENT(PausedPanel, platform::Component) {

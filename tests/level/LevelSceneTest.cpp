@@ -5,6 +5,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
 #include "player/PlayerController.h"
+#include "progress/GameManager.h"
 #include "support/Harness.h"
 #include "ui/OtherDialogsManager.h"
 
@@ -150,6 +151,72 @@ TEST(TestLevel, BackInThePauseClosesACompletedDialogFirstAndWaitsForOneStillAppe
     s.h.step(2);
     EXPECT_EQ(dialogs->skinsFadeOuts, 1);
     EXPECT_TRUE(s.h.find("LevelRig/Paused") != nullptr);  // the pause itself stays
+}
+
+}  // namespace
+
+namespace {
+
+void dieInPlay(SceneOne& s) {
+    s.runUntil(GS::InGame);
+    s.lm->player->Starts_Dying();
+    ASSERT_EQ(s.lm->gameState, GS::Dying);
+}
+
+TEST(TestLevel, FirstDeathWithoutAnswerCountsDownThenGameOver) {
+    SceneOne s;
+    ASSERT_NE(s.lm, nullptr);
+    dieInPlay(s);
+    s.h.stepSeconds(1.6);  // the offer comes 1.5 s after the death
+    EXPECT_NE(s.h.find("LevelRig/Revive"), nullptr);
+    EXPECT_EQ(s.label("Revive/Panel/GemButton/Label"), "-10");
+    s.h.stepSeconds(5.1);
+    EXPECT_EQ(s.label("Revive/Panel/Countdown"), "0");
+    EXPECT_EQ(s.h.find("LevelRig/GameOver"), nullptr);
+    s.h.stepSeconds(1.1);
+    EXPECT_EQ(s.h.find("LevelRig/Revive"), nullptr);
+    EXPECT_NE(s.h.find("LevelRig/GameOver"), nullptr);
+    EXPECT_EQ(s.lm->gameState, GS::Dying);
+    EXPECT_EQ(GameManager::instance->gamesPlayedSession, 1);
+}
+
+TEST(TestLevel, GemReviveSpendsTenAndRespawnsWithoutGameOver) {
+    SceneOne s;
+    ASSERT_NE(s.lm, nullptr);
+    GameManager::instance->AddGem(12);
+    dieInPlay(s);
+    s.h.stepSeconds(1.6);
+    s.tap("Revive/Panel/GemButton");
+    EXPECT_EQ(GameManager::instance->gemsOwned, 2);
+    EXPECT_EQ(s.lm->reviveCount, 1);
+    EXPECT_FALSE(s.lm->player->isDying);
+    EXPECT_EQ(s.h.find("LevelRig/Revive"), nullptr);
+    s.h.stepSeconds(8);
+    EXPECT_EQ(s.h.find("LevelRig/GameOver"), nullptr);
+    EXPECT_EQ(s.lm->gameState, GS::InGame);
+
+    // the second death asks 15; with 2 gems nothing is spent and the offer stays
+    s.lm->player->HurtInvincibleTimeLeft = 0;
+    s.lm->player->Starts_Dying();
+    s.h.stepSeconds(1.6);
+    EXPECT_EQ(s.label("Revive/Panel/GemButton/Label"), "-15");
+    EXPECT_EQ(s.label("Revive/Panel/Countdown"), "!");
+    s.tap("Revive/Panel/GemButton");
+    EXPECT_EQ(GameManager::instance->gemsOwned, 2);
+    EXPECT_NE(s.h.find("LevelRig/Revive"), nullptr);
+}
+
+// This build has no level 2 yet: the next level leads to the title instead of a black screen.
+TEST(TestLevel, NextLevelThatDoesNotExistYetLeadsToTheTitle) {
+    SceneOne s;
+    ASSERT_NE(s.lm, nullptr);
+    dieInPlay(s);
+    s.lm->reviveCount = 2;  // no offer left: straight to the game-over panel
+    s.h.stepSeconds(2.5);
+    ASSERT_NE(s.h.find("LevelRig/GameOver"), nullptr);
+    s.tap("GameOver/Panel/NextButton");
+    s.h.stepSeconds(1);
+    EXPECT_EQ(s.h.engine().scenes().activeName(), "0A");
 }
 
 }  // namespace
