@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string_view>
 #include <cmath>
 #include <cstring>
 
@@ -19,6 +20,26 @@ constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f)); }
 
 SDL_Rect sdl(const RectI& r) { return SDL_Rect{r.x, r.y, r.w, r.h}; }
+
+}  // namespace
+
+namespace {
+
+// True when the renderer's OpenGL is a software rasteriser (llvmpipe, softpipe…), as on
+// machines without a GPU or under a virtual display.
+bool rasterisesInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") == std::string_view::npos)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    const unsigned char* name = getString(0x1F01);  // GL_RENDERER
+    if (!name) return false;
+    std::string_view r(reinterpret_cast<const char*>(name));
+    return r.find("llvmpipe") != std::string_view::npos || r.find("softpipe") != std::string_view::npos ||
+           r.find("Software Rasterizer") != std::string_view::npos || r.find("swrast") != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -54,14 +75,18 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::openWindow(const std::string& ti
                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (d->renderer_) {
         SDL_RendererInfo info;
-        // SDL may hand out its software renderer for the window: our own software path is faster.
-        if (SDL_GetRendererInfo(d->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        // SDL may hand out its software renderer for the window, or OpenGL may be a software
+        // rasteriser (no GPU): our own software path is far cheaper than either.
+        bool software = SDL_GetRendererInfo(d->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+        if (software || rasterisesInSoftware(d->renderer_)) {
             SDL_DestroyRenderer(d->renderer_);
             d->renderer_ = nullptr;
         }
     }
     if (!d->renderer_) {
-        Log::info("No accelerated renderer ({}); drawing in software", SDL_GetError());
+        Log::info("No accelerated renderer; drawing in software");
+        // The window's framebuffer as plain memory, not through a (software) GL context.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (!d->initSoftwareCanvas(error)) return nullptr;
     }
     if (!d->init(error)) return nullptr;
