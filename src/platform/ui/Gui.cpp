@@ -63,9 +63,9 @@ void Gui::run(const Input& input) {
     }
     commands_.clear();
     windowsThisFrame_.clear();
-    // Clients are copied: one may add or remove clients while drawing.
-    auto list = clients();
-    for (GuiClient* c : list)
+    // Clients are copied (into a kept buffer): one may add or remove clients while drawing.
+    clientsScratch_.assign(clients().begin(), clients().end());
+    for (GuiClient* c : clientsScratch_)
         if (std::find(clients().begin(), clients().end(), c) != clients().end()) c->onGui(*this);
     windows_ = windowsThisFrame_;
     if (!down_) {

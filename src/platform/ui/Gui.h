@@ -108,6 +108,7 @@ private:
     std::vector<Area> areas_;
     std::vector<Command> commands_;
     std::vector<RectI> windows_, windowsThisFrame_;
+    std::vector<GuiClient*> clientsScratch_;
 };
 
 }  // namespace gemhop::platform
