@@ -320,8 +320,9 @@ void LevelManager::UnPauseGame() {
     // The state stays PausedScreen until the in-level interface's fade-in calls GameResumes.
 }
 
-void LevelManager::onApplicationPause(bool paused) {
-    if (paused && gameState == GameStates::InGame) PauseGame();
+// Sent to the background or back: either way a run in play pauses.
+void LevelManager::onApplicationPause(bool) {
+    if (gameState == GameStates::InGame) PauseGame();
 }
 
 // Score and coins ------------------------------------------------------------------

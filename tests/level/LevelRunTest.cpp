@@ -200,6 +200,11 @@ TEST(LevelRun, AppPausePausesOnlyPlay) {
     EXPECT_EQ(l.lm->gameState, GS::PausedScreen);
     l.h.engine().applicationPause(false);
     EXPECT_EQ(l.lm->gameState, GS::PausedScreen);
+
+    // play that started while the app was away pauses when it comes back
+    l.lm->GameResumes();
+    l.h.engine().applicationPause(false);
+    EXPECT_EQ(l.lm->gameState, GS::PausedScreen);
 }
 
 TEST(LevelRun, NinthSimultaneousScoreHasNoPopup) {

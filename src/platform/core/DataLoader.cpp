@@ -271,8 +271,10 @@ json DataLoader::merge(const json& base, const json& over) {
                 auto it = std::find_if(children.begin(), children.end(), [&](const json& c) {
                     return c.is_object() && c.value("name", std::string()) == name;
                 });
+                // A child copied from another template replaces the base's child; otherwise it is merged.
+                std::string newTemplate = child.is_object() ? child.value("$template", child.value("template", std::string())) : "";
                 if (it == children.end() || name.empty()) children.push_back(child);
-                else if (child.contains("template")) *it = child;  // a different template replaces the child
+                else if (!newTemplate.empty() && newTemplate != it->value("$template", std::string())) *it = child;
                 else *it = merge(*it, child);
             }
         } else {

@@ -43,7 +43,13 @@ Object* Scene::instantiate(const Template& source, Vec3 position, float rotation
 }
 
 Object* Scene::instantiate(std::string_view templateName, Vec3 position, float rotation, Object* parent) {
-    Template* t = engine_.assets().find<Template>(templateName);
+    Template* t = nullptr;
+    try {
+        t = engine_.assets().find<Template>(templateName);
+    } catch (const std::exception& e) {
+        Log::error("Template '{}' could not be read: {}", templateName, e.what());
+        return nullptr;
+    }
     if (!t) {
         Log::error("No template named '{}'", templateName);
         return nullptr;

@@ -97,6 +97,33 @@ TEST(Loader, SpawningATemplatePlacesItBeforeItsAwake) {
     EXPECT_EQ(h.scene().instantiate("NoSuchTemplate", {}), nullptr);
 }
 
+TEST(Loader, AChildFromAnotherTemplateReplacesTheBaseChildAndPlainOverridesMerge) {
+    Harness h(fixtureData());
+    ASSERT_TRUE(h.loadScene("ships"));
+    auto probes = [&](const char* path) { return h.find(path)->getComponents<Probe>(); };
+    EXPECT_EQ(probes("Plain/Weapon").size(), 2u);          // the Walker's two
+    ASSERT_EQ(probes("Refitted/Weapon").size(), 1u);       // only the Marker's
+    EXPECT_EQ(probes("Refitted/Weapon")[0]->label, "marker");
+    EXPECT_EQ(h.find("Refitted/Weapon")->findChild("Eyes"), nullptr);
+    ASSERT_EQ(probes("Tuned/Weapon").size(), 2u);          // merged into the Walker's
+    EXPECT_EQ(probes("Tuned/Weapon")[0]->count, 9);
+    EXPECT_EQ(probes("Tuned/Weapon")[0]->speed, 2.0f);
+}
+
+TEST(Loader, SpawningABrokenTemplateByNameLogsAndReturnsNothing) {
+    Harness h(fixtureData());
+    h.buildScene("empty", [](Scene&) {});
+    std::string message;
+    int id = Log::addListener([&](LogType t, std::string_view m) {
+        if (t == LogType::Error) message = m;
+    });
+    Object* copy = nullptr;
+    EXPECT_NO_THROW(copy = h.scene().instantiate("Broken", {0, 0, 0}));
+    Log::removeListener(id);
+    EXPECT_EQ(copy, nullptr);
+    EXPECT_NE(message.find("Broken.json"), std::string::npos) << message;
+}
+
 struct BadCase {
     const char* scene;
     const char* file;        // the file the message names
