@@ -1,5 +1,6 @@
 // Durability: a writer process is killed with SIGKILL at random moments; every value whose
 // flush had returned must be in the file afterwards, and the file must never be corrupt.
+#include "StoreIntegrity.h"
 #include "platform/store/KeyValueStore.h"
 
 #include "platform/services/Log.h"
@@ -46,22 +47,6 @@ std::string key(int i) { return "starsLevel_" + std::to_string(i); }
         if (write(reportFd, &counter, sizeof counter) != sizeof counter) _exit(4);
     }
     _exit(0);
-}
-
-std::string integrityCheck(const fs::path& p) {
-    sqlite3* db = nullptr;
-    std::string result = "cannot open";
-    if (sqlite3_open_v2(p.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
-            sqlite3_step(stmt) == SQLITE_ROW)
-            result = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        else
-            result = sqlite3_errmsg(db);
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close_v2(db);
-    return result;
 }
 
 TEST(KeyValueStoreCrash, EveryFlushThatReturnedSurvivesSigkill) {

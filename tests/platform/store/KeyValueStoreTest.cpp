@@ -1,3 +1,4 @@
+#include "StoreIntegrity.h"
 #include "platform/store/KeyValueStore.h"
 
 #include "platform/services/Log.h"
@@ -77,23 +78,6 @@ std::string readFile(const fs::path& p) {
 void writeFile(const fs::path& p, std::string_view bytes) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-// Runs PRAGMA integrity_check on a file with a plain connection of its own.
-std::string integrityCheck(const fs::path& p) {
-    sqlite3* db = nullptr;
-    std::string result = "cannot open";
-    if (sqlite3_open_v2(p.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
-            sqlite3_step(stmt) == SQLITE_ROW)
-            result = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        else
-            result = sqlite3_errmsg(db);
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close_v2(db);
-    return result;
 }
 
 // ---- values and types ----
