@@ -24,8 +24,9 @@ Object* SimplePool::Pool::Spawn(Vec3 position, float rotation) {
     while (!_inactive.empty() && !object) {
         platform::Ref<Object> top = _inactive.back();
         _inactive.pop_back();
-        // Copies destroyed elsewhere since they were put back are skipped.
-        if (top && !top->destroyed()) object = top.get();
+        // Copies destroyed elsewhere since they were put back are skipped, and so are copies
+        // something else switched on again (in use; they may stand here twice).
+        if (top && !top->destroyed() && !top->activeSelf()) object = top.get();
     }
     if (!object) {
         platform::Scene* scene = SceneAccess::current("SimplePool");

@@ -107,6 +107,18 @@ TEST_F(SimplePoolTest, DespawningTwiceStacksTheObjectOnce) {
     EXPECT_NE(second, a);  // never handed out twice
 }
 
+TEST_F(SimplePoolTest, ACopySwitchedOnByOtherCodeIsNotHandedOutAgain) {
+    Object* a = SimplePool::Spawn(coin);
+    SimplePool::Despawn(a);
+    a->setActive(true);  // someone else puts it back to use
+    SimplePool::Despawn(a);
+    Object* first = SimplePool::Spawn(coin);
+    a->setActive(true);
+    Object* second = SimplePool::Spawn(coin);
+    EXPECT_EQ(first, a);
+    EXPECT_NE(second, a);
+}
+
 TEST_F(SimplePoolTest, AnObjectNoPoolMadeIsDestroyed) {
     fwtest::LogCapture log;
     Object* stray = h.scene().createObject("stray");

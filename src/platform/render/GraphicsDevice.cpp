@@ -237,7 +237,10 @@ void GraphicsDevice::present(SDL_Surface* out) {
     int scale = v.w / canvasW_;
     bool sameLayout = out->format->BytesPerPixel == 4 && out->format->Rmask == 0x00FF0000u &&
                       out->format->Gmask == 0x0000FF00u && out->format->Bmask == 0x000000FFu;
-    if (scale < 1 || v.w != canvasW_ * scale || v.h != canvasH_ * scale || !sameLayout) {
+    // The hand-written copy below writes straight into the surface: only when the picture
+    // lies wholly inside it (a surface sized otherwise than the window reports goes to SDL).
+    bool inside = v.x >= 0 && v.y >= 0 && v.right() <= out->w && v.bottom() <= out->h;
+    if (scale < 1 || v.w != canvasW_ * scale || v.h != canvasH_ * scale || !sameLayout || !inside) {
         SDL_Rect dst = sdl(v);  // shrinking, or an unusual window format: SDL's general blit
         SDL_BlitScaled(canvasSurface_, nullptr, out, &dst);
         return;
