@@ -43,14 +43,7 @@ BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
 
 void BM_SteadyFrameAllocations(benchmark::State& state) {
     World w(2000, 10000);
-    long total = 0, frames = 0;
-    for (auto _ : state) {
-        long before = gemhop::bench::allocationCount();
-        w.engine.frame();
-        total += gemhop::bench::allocationCount() - before;
-        ++frames;
-    }
-    state.counters["allocations_per_frame"] = frames ? static_cast<double>(total) / frames : 0;
+    gemhop::bench::measureAllocations(state, "allocations_per_frame", [&] { w.engine.frame(); });
 }
 BENCHMARK(BM_SteadyFrameAllocations)->Unit(benchmark::kMicrosecond);
 

@@ -83,14 +83,7 @@ BENCHMARK(BM_FrameWithMonsters)->Unit(benchmark::kMicrosecond);
 
 void BM_SteadyFrameAllocations(benchmark::State& state) {
     Level l(30, 100);
-    long total = 0, frames = 0;
-    for (auto _ : state) {
-        long before = gemhop::bench::allocationCount();
-        l.engine.frame(false);
-        total += gemhop::bench::allocationCount() - before;
-        ++frames;
-    }
-    state.counters["allocations_per_frame"] = frames ? static_cast<double>(total) / frames : 0;
+    gemhop::bench::measureAllocations(state, "allocations_per_frame", [&] { l.engine.frame(false); });
 }
 BENCHMARK(BM_SteadyFrameAllocations)->Unit(benchmark::kMicrosecond);
 

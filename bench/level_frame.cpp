@@ -46,14 +46,7 @@ BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_LevelFrameAllocations(benchmark::State& state) {
     Level level;
-    long total = 0, frames = 0;
-    for (auto _ : state) {
-        long before = gemhop::bench::allocationCount();
-        level.engine->frame(false);
-        total += gemhop::bench::allocationCount() - before;
-        ++frames;
-    }
-    state.counters["allocations_per_frame"] = frames ? static_cast<double>(total) / static_cast<double>(frames) : 0;
+    gemhop::bench::measureAllocations(state, "allocations_per_frame", [&] { level.engine->frame(false); });
 }
 BENCHMARK(BM_LevelFrameAllocations)->Unit(benchmark::kMicrosecond);
 

@@ -109,14 +109,7 @@ BENCHMARK(BM_ControllerQueriesSameFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_ControllerQueriesAllocations(benchmark::State& state) {
     Level level;
-    long total = 0, frames = 0;
-    for (auto _ : state) {
-        long before = gemhop::bench::allocationCount();
-        benchmark::DoNotOptimize(level.controllerQueries({0.1f, -0.02f}));
-        total += gemhop::bench::allocationCount() - before;
-        ++frames;
-    }
-    state.counters["allocations_per_frame"] = frames ? static_cast<double>(total) / static_cast<double>(frames) : 0;
+    gemhop::bench::measureAllocations(state, "allocations_per_frame", [&] { benchmark::DoNotOptimize(level.controllerQueries({0.1f, -0.02f})); });
 }
 BENCHMARK(BM_ControllerQueriesAllocations)->Unit(benchmark::kMicrosecond);
 

@@ -104,14 +104,7 @@ BENCHMARK(BM_PhysicsStepMergedFloor)->Unit(benchmark::kMicrosecond);
 void BM_PhysicsStepAllocations(benchmark::State& state) {
     Level level;
     for (int i = 0; i < 600; ++i) level.step();  // every buffer at its working size
-    long total = 0, steps = 0;
-    for (auto _ : state) {
-        long before = gemhop::bench::allocationCount();
-        level.step();
-        total += gemhop::bench::allocationCount() - before;
-        ++steps;
-    }
-    state.counters["allocations_per_step"] = steps ? static_cast<double>(total) / static_cast<double>(steps) : 0;
+    gemhop::bench::measureAllocations(state, "allocations_per_step", [&] { level.step(); });
 }
 BENCHMARK(BM_PhysicsStepAllocations)->Unit(benchmark::kMicrosecond);
 

@@ -78,11 +78,7 @@ BENCHMARK(BM_Draw2000Sprites_Headless)->Unit(benchmark::kMillisecond);
 // Whole frames (update, drawing) after the first ones: heap allocations per frame (goal: none).
 void BM_SteadyDrawnFrameAllocations(benchmark::State& state) {
     Scene2000 w(true);
-    for (auto _ : state) {
-        long before = gemhop::bench::allocationCount();
-        w.engine.frame(true);
-        state.counters["allocations"] = static_cast<double>(gemhop::bench::allocationCount() - before);
-    }
+    gemhop::bench::measureAllocations(state, "allocations", [&] { w.engine.frame(true); });
 }
 BENCHMARK(BM_SteadyDrawnFrameAllocations)->Unit(benchmark::kMillisecond);
 

@@ -86,11 +86,7 @@ BENCHMARK(BM_InterfaceDraw_1280x720)->Unit(benchmark::kMillisecond);
 // Whole frames with two fingers holding controls: heap allocations per frame (goal: none).
 void BM_SteadyFrameWithHeldControlsAllocations(benchmark::State& state) {
     Interface w;
-    for (auto _ : state) {
-        long before = gemhop::bench::allocationCount();
-        w.engine.frame(true);
-        state.counters["allocations"] = static_cast<double>(gemhop::bench::allocationCount() - before);
-    }
+    gemhop::bench::measureAllocations(state, "allocations", [&] { w.engine.frame(true); });
 }
 BENCHMARK(BM_SteadyFrameWithHeldControlsAllocations)->Unit(benchmark::kMillisecond);
 
