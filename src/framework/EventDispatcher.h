@@ -6,7 +6,9 @@
 //
 // A callback's identity is its object and method (see CallbackId): registering the
 // same method of the same object twice under one key leaves one registration, and a
-// newly made callback for it removes it. `showDebugLog` only matters to Dispatch.
+// newly made callback for it removes it. The target is held weakly: a callback whose
+// object has gone is skipped and its registration dropped, so a listener destroyed
+// without removing itself is harmless. `showDebugLog` only matters to Dispatch.
 // What a callback may do during a dispatch is described in EventObserver.h.
 #include "framework/EventAction.h"
 #include "framework/EventCallback.h"

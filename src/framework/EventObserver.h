@@ -12,8 +12,12 @@
 // called by the next dispatch, and one replaced (registered again under its identity)
 // before its turn is called in its new form.
 //
+// A registration whose target has gone (see CallbackTarget) is skipped and dropped by
+// the next dispatch of its key, and by the next registration under it.
+//
 // All calls come from the main thread; the tables are not locked.
 #include "framework/CallbackId.h"
+#include "framework/CallbackTarget.h"
 #include "framework/EventAction.h"
 #include "framework/EventCallback.h"
 #include "framework/EventValue.h"
@@ -40,26 +44,28 @@ public:
         return table;
     }
 
-    // Registers `handler` under `key` with `identity`; a registration with the same
-    // identity under that key is replaced.
-    void AddListener(const K& key, const CallbackId& identity, Handler handler) {
+    // Registers `handler` under `key` with `identity`, called while `target` is there;
+    // a registration with the same identity under that key is replaced.
+    void AddListener(const K& key, const CallbackId& identity, CallbackTarget target, Handler handler) {
         auto& list = observerDictionary[key];
+        dropGone(list);
         auto shared = std::make_shared<const Handler>(std::move(handler));
         for (auto& r : list) {
             if (r->identity == identity) {
                 r->handler = std::move(shared);
+                r->target = std::move(target);
                 return;
             }
         }
-        list.push_back(std::make_shared<Registration>(Registration{identity, std::move(shared)}));
+        list.push_back(std::make_shared<Registration>(Registration{identity, std::move(target), std::move(shared)}));
     }
     void AddListener(const K& key, const EventCallback& callback)
         requires std::is_same_v<V, EventValue>
     {
-        AddListener(key, callback.identity(), [callback](const V& value) { callback(value); });
+        AddListener(key, callback.identity(), callback.target(), [callback](const V& value) { callback(value); });
     }
     void AddListener(const K& key, const EventAction& action) {
-        AddListener(key, action.identity(), [action](const V&) { action(); });
+        AddListener(key, action.identity(), action.target(), [action](const V&) { action(); });
     }
 
     // Removes the registration with `identity` under `key`, if any. The key stays
@@ -99,18 +105,31 @@ public:
         if (it->second.empty()) return;
         // The registrations at the start; the list itself may change under the calls.
         std::vector<std::shared_ptr<Registration>> snapshot = it->second;
+        bool anyGone = false;
         for (auto& r : snapshot) {
             if (r->removed) continue;
+            if (r->target.gone()) {
+                anyGone = true;
+                continue;
+            }
             // Held while it runs: the callback may replace or remove its own registration.
             std::shared_ptr<const Handler> handler = r->handler;
             (*handler)(value);
         }
+        // Looked up again: the callbacks may have changed the table.
+        if (anyGone) {
+            auto now = observerDictionary.find(key);
+            if (now != observerDictionary.end()) dropGone(now->second);
+        }
     }
 
     bool HasKey(const K& key) const { return observerDictionary.count(key) != 0; }
+    // Registrations under `key` whose target is still there.
     std::size_t ListenerCount(const K& key) const {
         auto it = observerDictionary.find(key);
-        return it == observerDictionary.end() ? 0 : it->second.size();
+        if (it == observerDictionary.end()) return 0;
+        return static_cast<std::size_t>(
+            std::count_if(it->second.begin(), it->second.end(), [](const auto& r) { return !r->target.gone(); }));
     }
     // Forgets every key (tests, a clean restart).
     void Clear() {
@@ -126,9 +145,18 @@ protected:
 private:
     struct Registration {
         CallbackId identity;
+        CallbackTarget target;
         std::shared_ptr<const Handler> handler;
         bool removed = false;
     };
+
+    static void dropGone(std::vector<std::shared_ptr<Registration>>& list) {
+        std::erase_if(list, [](const std::shared_ptr<Registration>& r) {
+            if (!r->target.gone()) return false;
+            r->removed = true;
+            return true;
+        });
+    }
 
     std::unordered_map<K, std::vector<std::shared_ptr<Registration>>> observerDictionary;
 };

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@ using gemhop::platform::LogType;
 
 namespace {
 
+// Receivers are kept by shared pointers: a callback holds its target weakly.
 struct Receiver {
     std::vector<std::string> got;  // what each call received
     int pings = 0;
@@ -30,6 +33,8 @@ struct Receiver {
     void OnOther(const EventValue&) { got.push_back("other"); }
     void OnPing() { ++pings; }
 };
+using ReceiverPtr = std::shared_ptr<Receiver>;
+ReceiverPtr receiver() { return std::make_shared<Receiver>(); }
 
 class EventDispatcherTest : public ::testing::Test {
 protected:
@@ -42,16 +47,16 @@ protected:
 };
 
 TEST_F(EventDispatcherTest, OneRegistrationPerMethodOfOneObject) {
-    Receiver a, b;
-    bus.AddListener(EventKey::OnRewardboxFakeHiddenShow, EventCallback(&a, &Receiver::OnValue));
-    bus.AddListener(EventKey::OnRewardboxFakeHiddenShow, EventCallback(&a, &Receiver::OnValue));
+    auto a = receiver(), b = receiver();
+    bus.AddListener(EventKey::OnRewardboxFakeHiddenShow, EventCallback(a, &Receiver::OnValue));
+    bus.AddListener(EventKey::OnRewardboxFakeHiddenShow, EventCallback(a, &Receiver::OnValue));
     // Another method of the same object and the same method of another object are
     // registrations of their own.
-    bus.AddListener(EventKey::OnRewardboxFakeHiddenShow, EventCallback(&a, &Receiver::OnOther));
-    bus.AddListener(EventKey::OnRewardboxFakeHiddenShow, EventCallback(&b, &Receiver::OnValue));
+    bus.AddListener(EventKey::OnRewardboxFakeHiddenShow, EventCallback(a, &Receiver::OnOther));
+    bus.AddListener(EventKey::OnRewardboxFakeHiddenShow, EventCallback(b, &Receiver::OnValue));
     bus.Dispatch(EventKey::OnRewardboxFakeHiddenShow, 5);
-    EXPECT_EQ(a.got, (std::vector<std::string>{"5", "other"}));
-    EXPECT_EQ(b.got, (std::vector<std::string>{"5"}));
+    EXPECT_EQ(a->got, (std::vector<std::string>{"5", "other"}));
+    EXPECT_EQ(b->got, (std::vector<std::string>{"5"}));
     EXPECT_EQ(IntEventObserver::instance().ListenerCount(EventKey::OnRewardboxFakeHiddenShow), 3u);
 }
 
@@ -67,49 +72,49 @@ TEST_F(EventDispatcherTest, AReplacementKeepsTheFirstRegistrationsPlace) {
 }
 
 TEST_F(EventDispatcherTest, ANewlyMadeCallbackForTheSameMethodAndObjectRemovesTheRegistration) {
-    Receiver a, b;
-    bus.AddListener(7, EventCallback(&a, &Receiver::OnValue));
-    bus.AddListener(7, EventCallback(&b, &Receiver::OnValue));
-    bus.AddListener(7, EventAction(&a, &Receiver::OnPing));
-    bus.AddListener("seven", EventAction(&a, &Receiver::OnPing));
+    auto a = receiver(), b = receiver();
+    bus.AddListener(7, EventCallback(a, &Receiver::OnValue));
+    bus.AddListener(7, EventCallback(b, &Receiver::OnValue));
+    bus.AddListener(7, EventAction(a, &Receiver::OnPing));
+    bus.AddListener("seven", EventAction(a, &Receiver::OnPing));
 
-    bus.RemoveListener(7, EventCallback(&a, &Receiver::OnValue));
-    bus.RemoveListener(7, EventAction(&a, &Receiver::OnPing));
-    bus.RemoveListener(7, EventAction(&b, &Receiver::OnPing));  // never registered: nothing happens
+    bus.RemoveListener(7, EventCallback(a, &Receiver::OnValue));
+    bus.RemoveListener(7, EventAction(a, &Receiver::OnPing));
+    bus.RemoveListener(7, EventAction(b, &Receiver::OnPing));  // never registered: nothing happens
     bus.Dispatch(7, std::string("x"));
     bus.Dispatch("seven");
-    EXPECT_TRUE(a.got.empty());
-    EXPECT_EQ(a.pings, 1);  // only through the string key
-    EXPECT_EQ(b.got, (std::vector<std::string>{"x"}));
+    EXPECT_TRUE(a->got.empty());
+    EXPECT_EQ(a->pings, 1);  // only through the string key
+    EXPECT_EQ(b->got, (std::vector<std::string>{"x"}));
 }
 
 TEST_F(EventDispatcherTest, IntegerAndTextKeysAreSeparateTables) {
-    Receiver byInt, byText;
-    bus.AddListener(100, EventCallback(&byInt, &Receiver::OnValue));
-    bus.AddListener("100", EventCallback(&byText, &Receiver::OnValue));
+    auto byInt = receiver(), byText = receiver();
+    bus.AddListener(100, EventCallback(byInt, &Receiver::OnValue));
+    bus.AddListener("100", EventCallback(byText, &Receiver::OnValue));
     bus.Dispatch(100, 1);
     bus.Dispatch("100", 2);
     bus.Dispatch(std::string("100"), 3);
-    EXPECT_EQ(byInt.got, (std::vector<std::string>{"1"}));
-    EXPECT_EQ(byText.got, (std::vector<std::string>{"2", "3"}));
+    EXPECT_EQ(byInt->got, (std::vector<std::string>{"1"}));
+    EXPECT_EQ(byText->got, (std::vector<std::string>{"2", "3"}));
     bus.RemoveListener("100");
     bus.Dispatch(100, 4);
-    EXPECT_EQ(byInt.got, (std::vector<std::string>{"1", "4"}));
+    EXPECT_EQ(byInt->got, (std::vector<std::string>{"1", "4"}));
 }
 
 TEST_F(EventDispatcherTest, ACallbackWithoutArgumentDropsTheValue) {
-    Receiver a;
-    bus.AddListener(1, EventAction(&a, &Receiver::OnPing));
+    auto a = receiver();
+    bus.AddListener(1, EventAction(a, &Receiver::OnPing));
     bus.Dispatch(1, std::string("ignored"));
     bus.Dispatch(1);
-    EXPECT_EQ(a.pings, 2);
+    EXPECT_EQ(a->pings, 2);
 }
 
 TEST_F(EventDispatcherTest, DebugLineOnlyWhenAskedAndOnlyForAnUnknownKey) {
-    Receiver a;
-    bus.AddListener(3, EventCallback(&a, &Receiver::OnValue));
-    bus.RemoveListener(3, EventCallback(&a, &Receiver::OnValue));  // key 3 stays known, empty
-    bus.AddListener("gone", EventAction(&a, &Receiver::OnPing));
+    auto a = receiver();
+    bus.AddListener(3, EventCallback(a, &Receiver::OnValue));
+    bus.RemoveListener(3, EventCallback(a, &Receiver::OnValue));  // key 3 stays known, empty
+    bus.AddListener("gone", EventAction(a, &Receiver::OnPing));
     bus.RemoveListener("gone");  // the whole key is forgotten
 
     fwtest::LogCapture log;
@@ -125,36 +130,38 @@ TEST_F(EventDispatcherTest, DebugLineOnlyWhenAskedAndOnlyForAnUnknownKey) {
                                {LogType::Info, "[EventDispatcherstring] No dispatch to send: (key:gone, action:null)"},
                                {LogType::Info, "[EventDispatcherstring] No dispatch to send: (key:hello, action:hi)"},
                            }));
-    EXPECT_TRUE(a.got.empty());
-    EXPECT_EQ(a.pings, 0);
+    EXPECT_TRUE(a->got.empty());
+    EXPECT_EQ(a->pings, 0);
 }
 
 // Each case registers first, second and third (in that order) under key 9; `first`
 // does something to the registrations while the dispatch runs. Then a second dispatch.
 struct DuringDispatch {
     const char* name;
-    std::function<void(EventDispatcher&, Receiver& first, Receiver& second, Receiver& third)> act;
+    std::function<void(EventDispatcher&, const ReceiverPtr& first, const ReceiverPtr& second, const ReceiverPtr& third)> act;
     std::vector<std::string> firstDispatch;   // who was called, in order
     std::vector<std::string> secondDispatch;
 };
+// Test logs show the case's name, not the bytes of the struct.
+void PrintTo(const DuringDispatch& c, std::ostream* os) { *os << c.name; }
 
 class EventDispatchMutation : public EventDispatcherTest, public ::testing::WithParamInterface<DuringDispatch> {};
 
 TEST_P(EventDispatchMutation, ChangesTakeEffectSafely) {
     std::vector<std::string> calls;
-    Receiver first, second, third;
+    auto first = receiver(), second = receiver(), third = receiver();
     bool acted = false;
-    first.during = [&] {
+    first->during = [&] {
         calls.push_back("first");
         if (acted) return;  // act in the first dispatch only
         acted = true;
         GetParam().act(bus, first, second, third);
     };
-    second.during = [&] { calls.push_back("second"); };
-    third.during = [&] { calls.push_back("third"); };
-    bus.AddListener(9, EventCallback(&first, &Receiver::OnValue));
-    bus.AddListener(9, EventCallback(&second, &Receiver::OnValue));
-    bus.AddListener(9, EventCallback(&third, &Receiver::OnValue));
+    second->during = [&] { calls.push_back("second"); };
+    third->during = [&] { calls.push_back("third"); };
+    bus.AddListener(9, EventCallback(first, &Receiver::OnValue));
+    bus.AddListener(9, EventCallback(second, &Receiver::OnValue));
+    bus.AddListener(9, EventCallback(third, &Receiver::OnValue));
 
     bus.Dispatch(9);
     EXPECT_EQ(calls, GetParam().firstDispatch);
@@ -167,60 +174,78 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EventDispatchMutation,
     ::testing::Values(
         DuringDispatch{"RemoveALaterOne",
-                       [](EventDispatcher& bus, Receiver&, Receiver& second, Receiver&) {
-                           bus.RemoveListener(9, EventCallback(&second, &Receiver::OnValue));
+                       [](EventDispatcher& bus, const ReceiverPtr&, const ReceiverPtr& second, const ReceiverPtr&) {
+                           bus.RemoveListener(9, EventCallback(second, &Receiver::OnValue));
                        },
                        {"first", "third"},
                        {"first", "third"}},
         DuringDispatch{"RemoveItself",
-                       [](EventDispatcher& bus, Receiver& first, Receiver&, Receiver&) {
-                           bus.RemoveListener(9, EventCallback(&first, &Receiver::OnValue));
+                       [](EventDispatcher& bus, const ReceiverPtr& first, const ReceiverPtr&, const ReceiverPtr&) {
+                           bus.RemoveListener(9, EventCallback(first, &Receiver::OnValue));
                        },
                        {"first", "second", "third"},
                        {"second", "third"}},
         DuringDispatch{"RemoveTheWholeKey",
-                       [](EventDispatcher& bus, Receiver&, Receiver&, Receiver&) { bus.RemoveListener(9); },
+                       [](EventDispatcher& bus, const ReceiverPtr&, const ReceiverPtr&, const ReceiverPtr&) { bus.RemoveListener(9); },
                        {"first"},
                        {}},
         DuringDispatch{"RegisterALaterOneAgain",  // still registered, still called, once
-                       [](EventDispatcher& bus, Receiver&, Receiver& second, Receiver&) {
-                           bus.AddListener(9, EventCallback(&second, &Receiver::OnValue));
+                       [](EventDispatcher& bus, const ReceiverPtr&, const ReceiverPtr& second, const ReceiverPtr&) {
+                           bus.AddListener(9, EventCallback(second, &Receiver::OnValue));
                        },
                        {"first", "second", "third"},
                        {"first", "second", "third"}},
         DuringDispatch{"RegisterItselfAgain",
-                       [](EventDispatcher& bus, Receiver& first, Receiver&, Receiver&) {
-                           bus.AddListener(9, EventCallback(&first, &Receiver::OnValue));
+                       [](EventDispatcher& bus, const ReceiverPtr& first, const ReceiverPtr&, const ReceiverPtr&) {
+                           bus.AddListener(9, EventCallback(first, &Receiver::OnValue));
                        },
                        {"first", "second", "third"},
                        {"first", "second", "third"}},
         DuringDispatch{"DispatchAgain",  // the nested dispatch runs in full before the outer goes on
-                       [](EventDispatcher& bus, Receiver&, Receiver&, Receiver&) { bus.Dispatch(9); },
+                       [](EventDispatcher& bus, const ReceiverPtr&, const ReceiverPtr&, const ReceiverPtr&) { bus.Dispatch(9); },
                        {"first", "first", "second", "third", "second", "third"},
                        {"first", "second", "third"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EventDispatcherTest, ACallbackAddedDuringDispatchIsCalledByTheNextOne) {
-    Receiver first, added;
-    first.during = [&] { bus.AddListener(9, EventCallback(&added, &Receiver::OnValue)); };
-    bus.AddListener(9, EventCallback(&first, &Receiver::OnValue));
+    auto first = receiver(), added = receiver();
+    first->during = [&] { bus.AddListener(9, EventCallback(added, &Receiver::OnValue)); };
+    bus.AddListener(9, EventCallback(first, &Receiver::OnValue));
     bus.Dispatch(9, 1);
-    EXPECT_TRUE(added.got.empty());
+    EXPECT_TRUE(added->got.empty());
     bus.Dispatch(9, 2);
-    EXPECT_EQ(added.got, (std::vector<std::string>{"2"}));
+    EXPECT_EQ(added->got, (std::vector<std::string>{"2"}));
 }
 
 TEST_F(EventDispatcherTest, AThrowingCallbackStopsTheDispatchAndReachesTheSender) {
-    Receiver first, second;
-    first.during = [] { throw std::runtime_error("boom"); };
-    bus.AddListener("k", EventCallback(&first, &Receiver::OnValue));
-    bus.AddListener("k", EventCallback(&second, &Receiver::OnValue));
+    auto first = receiver(), second = receiver();
+    first->during = [] { throw std::runtime_error("boom"); };
+    bus.AddListener("k", EventCallback(first, &Receiver::OnValue));
+    bus.AddListener("k", EventCallback(second, &Receiver::OnValue));
     EXPECT_THROW(bus.Dispatch("k", 1), std::runtime_error);
-    EXPECT_TRUE(second.got.empty());
+    EXPECT_TRUE(second->got.empty());
     // The tables are intact afterwards.
-    first.during = nullptr;
+    first->during = nullptr;
     bus.Dispatch("k", 2);
-    EXPECT_EQ(second.got, (std::vector<std::string>{"2"}));
+    EXPECT_EQ(second->got, (std::vector<std::string>{"2"}));
+}
+
+TEST_F(EventDispatcherTest, AReceiverThatWentAwayWithoutRemovingItselfIsSkippedAndDropped) {
+    auto stays = receiver(), leaves = receiver(), leavesDuring = receiver();
+    std::weak_ptr<Receiver> watchLeavesDuring = leavesDuring;
+    bus.AddListener(4, EventCallback(leaves, &Receiver::OnValue));
+    bus.AddListener(4, EventCallback(stays, &Receiver::OnValue));
+    bus.AddListener(4, EventAction(leavesDuring, &Receiver::OnPing));
+    leaves.reset();
+    // Goes away while the dispatch runs, before its own turn.
+    stays->during = [&] { leavesDuring.reset(); };
+    bus.Dispatch(4, 1);
+    EXPECT_EQ(stays->got, (std::vector<std::string>{"1"}));
+    EXPECT_TRUE(watchLeavesDuring.expired());
+    EXPECT_EQ(IntEventObserver::instance().ListenerCount(4), 1u);
+    stays->during = nullptr;
+    bus.Dispatch(4, 2);
+    EXPECT_EQ(stays->got, (std::vector<std::string>{"1", "2"}));
 }
 
 void freeHandler(const EventValue&) {}
@@ -245,9 +270,9 @@ TEST(CallbackIdentity, FunctionsAndCustomIdentities) {
         int y = 0;
     };
     struct Derived : Other, Base {};
-    Derived d;
-    Base* asBase = &d;
-    EXPECT_EQ(EventCallback(&d, &Base::On).identity(), EventCallback(asBase, &Base::On).identity());
+    auto d = std::make_shared<Derived>();
+    std::shared_ptr<Base> asBase = d;
+    EXPECT_EQ(EventCallback(d, &Base::On).identity(), EventCallback(asBase, &Base::On).identity());
 }
 
 }  // namespace

@@ -117,6 +117,18 @@ TEST_F(EventListenerTest, AnObjectDestroyedBeforeItWasEverCreatedLeavesNoRegistr
     dispatch();  // nothing left to call into the freed component
 }
 
+TEST_F(EventListenerTest, AComponentDestroyedWithoutRemovingItsRegistrationIsNotCalled) {
+    // Registered straight with the dispatcher, with no listener component to remove it.
+    EventDispatcher::Instance().AddListener(kKey, EventCallback(box, &Box::OnShow));
+    EventDispatcher::Instance().AddListener(kKey, EventAction(box, &Box::OnPing));
+    EXPECT_EQ(registrations(), 2u);
+    h.scene().destroy(object);
+    h.step();
+    dispatch();  // would call into the freed component
+    EXPECT_EQ(registrations(), 0u);
+    EXPECT_TRUE(IntEventObserver::instance().HasKey(kKey));
+}
+
 TEST_F(EventListenerTest, SettingAnotherListenerOnTheSameComponentEndsTheFirstRegistration) {
     auto* listener = object->addComponent<EventDestroyListener>();
     listener->SetListener(kKey, EventCallback(box, &Box::OnShow));

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace gemhop;
 using platform::KeyValueStore;
 
@@ -60,9 +62,9 @@ TEST(DataManager, HiddenBoxAddOnDispatchesItsEventBeforeWritingOnlyForOne) {
     struct Box {
         std::vector<int>* seen;
         void onShow() { seen->push_back(DataManager::RewardBoxHiddenShow()); }
-    } box{&seenValues};
-    EventDispatcher::Instance().AddListener(EventKey::OnRewardboxFakeHiddenShow,
-                                            EventAction(&box, &Box::onShow));
+    };
+    auto box = std::make_shared<Box>(Box{&seenValues});
+    EventDispatcher::Instance().AddListener(EventKey::OnRewardboxFakeHiddenShow, EventAction(box, &Box::onShow));
     DataManager::SetRewardBoxHiddenShow(1);
     EXPECT_EQ(seenValues, std::vector<int>{0});  // the event came before the write
     EXPECT_EQ(DataManager::RewardBoxHiddenShow(), 1);
