@@ -5,10 +5,12 @@
 #include "platform/core/Transform.h"
 #include "platform/render/BitmapFont.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Painter.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/services/Log.h"
+#include "platform/services/SystemNotice.h"
 
 #include <SDL.h>
 
@@ -173,8 +175,31 @@ void RenderSystem::draw() {
     device_->beginFrame(clear);
     for (Camera* c : cameras_) drawWorld(*c);
     for (auto& o : overlays_) o.draw(*device_);
+    drawNotices();
     device_->endFrame();
     ++framesDrawn_;
+}
+
+// System notices sit above everything, small, at the bottom middle of the canvas: one line
+// each on a dark strip, so they read over any scene without hiding the controls in the corners.
+void RenderSystem::drawNotices() {
+    if (unsigned long v = SystemNotice::version(); v != noticeVersion_) {
+        noticeVersion_ = v;
+        notices_ = SystemNotice::lines();
+    }
+    if (notices_.empty()) return;
+    Painter painter(*device_);
+    constexpr int kPad = 3, kLine = BitmapFont::kCapHeight + 2 * kPad, kGap = 2, kMargin = 3;
+    const int W = device_->canvasWidth(), H = device_->canvasHeight();
+    int y = H - kMargin - static_cast<int>(notices_.size()) * (kLine + kGap) + kGap;
+    for (const std::string& line : notices_) {
+        int w = std::min(W - 2 * kMargin, painter.font().measure(line) + 2 * (kPad + 1));
+        RectI box{(W - w) / 2, y, w, kLine};
+        painter.fill(box, Color{0.08f, 0.07f, 0.12f, 0.78f});
+        painter.outline(box, Color{1.0f, 0.8f, 0.3f, 0.9f});
+        painter.text(line, box, TextAlign::MiddleCenter, Color{1, 1, 1, 1}, 1, false, Color{0, 0, 0, 0.6f});
+        y += kLine + kGap;
+    }
 }
 
 bool RenderSystem::saveScreenshot(const std::string& path) {

@@ -3,7 +3,7 @@
 // settings, packs all art into the atlas (sprites become assets by name) and opens
 // the window, or in headless runs a software canvas in memory. Each drawn frame:
 // the world as every enabled camera sees it (sorted sprites), then the overlays
-// (the interface) in their order, then the canvas is shown.
+// (the interface) in their order, then the system notices, then the canvas is shown.
 //
 // pollEvents turns window events into input; headless runs have none (replays and
 // tests inject their input).
@@ -67,6 +67,7 @@ private:
     };
 
     void setPaused(bool paused);
+    void drawNotices();
 
     Engine& engine_;
     std::unique_ptr<GraphicsDevice> device_;
@@ -75,6 +76,8 @@ private:
     std::vector<Entry> scratch_;
     std::vector<Camera*> cameras_;
     std::vector<OverlayEntry> overlays_;
+    std::vector<std::string> notices_;  // the system notices last read
+    unsigned long noticeVersion_ = 0;
     int nextOverlay_ = 1;
     int framesDrawn_ = 0;
     int spritesDrawn_ = 0;

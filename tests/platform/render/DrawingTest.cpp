@@ -12,6 +12,7 @@
 #include "platform/render/Painter.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/services/SystemNotice.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -269,6 +270,25 @@ TEST_F(Drawing, SpritesAreAssetsAndDataFilesNameThem) {
             EXPECT_NE(e.message().find(b.message), std::string::npos) << e.what();
         }
     }
+}
+
+TEST_F(Drawing, SystemNoticesShowAtTheBottomMiddleAboveEverything) {
+    sprite("quad", {0, -6});  // a sprite where the notice goes: the notice is drawn over it
+    auto count = [](const std::vector<std::uint8_t>& f, Rgb c, int top) {
+        int n = 0;
+        for (int y = top; y < 216; ++y)
+            for (int x = 0; x < 384; ++x) n += at(f, x, y) == c;
+        return n;
+    };
+    auto before = frame();
+    SystemNotice::set("test", "Progress cannot be saved this session");
+    auto shown = frame();
+    SystemNotice::clear("test");
+    auto after = frame();
+    EXPECT_EQ(count(before, kWhite, 190), 0);
+    EXPECT_GT(count(shown, kWhite, 190), 100);  // the letters, in the bottom strip only
+    EXPECT_EQ(count(shown, kWhite, 0) - count(shown, kWhite, 190), 0);
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(Drawing, AFrameMatchesTheStoredPicture) {

@@ -1,4 +1,5 @@
 #include "StoreIntegrity.h"
+#include "StoreTestFiles.h"
 #include "platform/store/KeyValueStore.h"
 
 #include "platform/services/Log.h"
@@ -20,65 +21,7 @@ namespace gemhop::platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A fresh folder per test (the tests run in parallel), removed afterwards.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "gemhop-store-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-    fs::path operator/(const char* name) const { return path_ / name; }
-
-private:
-    fs::path path_;
-};
-
-// Collects what the log says while it lives; keeps the console quiet.
-class LogCapture {
-public:
-    LogCapture() {
-        Log::setConsoleOutput(false);
-        id_ = Log::addListener([this](LogType type, std::string_view text) { messages.emplace_back(type, std::string(text)); });
-    }
-    ~LogCapture() {
-        Log::removeListener(id_);
-        Log::setConsoleOutput(true);
-    }
-    int count(LogType type) const {
-        int n = 0;
-        for (auto& m : messages) n += m.first == type;
-        return n;
-    }
-    std::vector<std::pair<LogType, std::string>> messages;
-
-private:
-    int id_ = 0;
-};
-
-std::vector<fs::path> asideFiles(const fs::path& dir) {
-    std::vector<fs::path> out;
-    for (auto& e : fs::directory_iterator(dir))
-        if (e.path().filename().string().find(".corrupt-") != std::string::npos) out.push_back(e.path());
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const fs::path& p, std::string_view bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using namespace storetest;
 
 // ---- values and types ----
 
@@ -384,25 +327,6 @@ TEST(KeyValueStore, AFolderThatCannotBeMadeRunsFromMemory) {
     EXPECT_EQ(s.getInt("a"), 1);
     EXPECT_TRUE(s.flush());
     EXPECT_EQ(readFile(dir / "blocker"), "a file where a folder should be");
-}
-
-TEST(KeyValueStore, AReadOnlyFileIsReplacedWithItsValuesCarriedOver) {
-    if (geteuid() == 0) GTEST_SKIP() << "root can write to read-only files";
-    LogCapture log;
-    TempDir dir;
-    fs::path file = dir / "store.db";
-    {
-        KeyValueStore s(file);
-        s.setInt("gemsOwned", 77);
-    }
-    fs::permissions(file, fs::perms::owner_read);
-    {
-        KeyValueStore s(file);
-        EXPECT_EQ(s.getInt("gemsOwned"), 77);
-        EXPECT_FALSE(s.movedAsidePath().empty());
-    }
-    KeyValueStore s(file);
-    EXPECT_EQ(s.getInt("gemsOwned"), 77);
 }
 
 // ---- the process-wide store ----
