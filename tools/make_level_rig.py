@@ -235,7 +235,7 @@ def rig():
              "gameUICanvas": "GameUI",
              "GameSecLeftText": "GameUI/Clock", "scoreText": "GameUI/Score",
              "coinsAvailableText": "GameUI/CoinsAvailable", "coinsObtainedText": "GameUI/CoinsObtained",
-             "currentGem": "GameUI/Gems", "levelNoText": "GameUI/Caption",
+             "currentGem": "GameUI/Gems", "levelNoText": "GameUI/Caption", "addOnButton": "GameUI/AddOnButton",
              "iconTimeLeft": "GameUI/ClockIcon", "iconCoin": "GameUI/CoinIcon",
              "HurryUpObject": "HurryUp", "HurryUpAnimator": "HurryUp",
              "scoreEarnedCanvas": "ScorePopup", "gemEarnedCanvas": "GemSpentPopup",

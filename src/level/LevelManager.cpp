@@ -90,6 +90,11 @@ void LevelManager::awake() {
         Log::error("LevelManager: the level has no main camera");
     }
 
+    if (!otherDialogsManager && otherDialogManagerObject)
+        otherDialogsManager = otherDialogManagerObject->getComponentInChildren<OtherDialogsManager>(true);
+    if (!otherDialogsManager) otherDialogsManager = sceneOf(*this).findObjectOfType<OtherDialogsManager>(true);
+    if (addOnButton) addOnButton->setActive(static_cast<bool>(otherDialogsManager));
+
     audioSource = getComponent<AudioSource>();
     player = sceneOf(*this).findObjectOfType<PlayerController>();
     winningFlag = sceneOf(*this).findObjectOfType<WinningFlag>();
@@ -204,7 +209,7 @@ void LevelManager::update() {
     switch (gameState) {
         case GameStates::PausedScreen:
             if (pauseCompleted && back) {
-                OtherDialogsManager* dialogs = sceneOf(*this).findObjectOfType<OtherDialogsManager>();
+                OtherDialogsManager* dialogs = otherDialogsManager.get();
                 bool dialogOpen = dialogs && (dialogs->isGemsUnlockedActive || dialogs->isGemsPanelActive ||
                                               dialogs->isSkinsPanelActive || dialogs->isAddOnPanelActive);
                 if (dialogOpen) closeTopDialog();
@@ -243,7 +248,7 @@ void LevelManager::update() {
 }
 
 void LevelManager::closeTopDialog() {
-    OtherDialogsManager* d = sceneOf(*this).findObjectOfType<OtherDialogsManager>();
+    OtherDialogsManager* d = otherDialogsManager.get();
     if (!d) return;
     // The first open dialog closes once it has finished appearing; later ones are not looked at.
     if (d->isGemsUnlockedActive) {
@@ -265,7 +270,7 @@ void LevelManager::DecreaseGameSecleft() {
     if (oldWhole != newWhole && oldWhole >= 0 && oldWhole < static_cast<int>(numString.size()))
         setLabel(GameSecLeftText, numString[static_cast<size_t>(oldWhole)]);
     GameSecLeft = next;
-    if (newWhole < 50 && !HurryUpAlready) {
+    if (newWhole < kHurryUpSeconds && !HurryUpAlready) {
         if (HurryUpObject) HurryUpObject->setActive(true);
         if (HurryUpAnimator) HurryUpAnimator->play("hurryup_flash");
         if (GameSoundManager::instance) GameSoundManager::instance->Play("clockTicking");
@@ -403,6 +408,8 @@ GEMHOP_COMPONENT(LevelManager, platform::Component) {
     t.field("mutedSprite", &LevelManager::mutedSprite);
     t.field("unMutedSprite", &LevelManager::unMutedSprite);
     t.field("otherDialogManagerObject", &LevelManager::otherDialogManagerObject);
+    t.field("otherDialogsManager", &LevelManager::otherDialogsManager);
+    t.field("addOnButton", &LevelManager::addOnButton);
     t.field("gemInShootObject", &LevelManager::gemInShootObject);
     t.field("bossHPPanel", &LevelManager::bossHPPanel);
     t.field("RevivePanel", &LevelManager::RevivePanel);

@@ -51,6 +51,10 @@ public:
         BossWinning = 8,
     };
 
+    // The hurry-up warning fires when fewer whole seconds than this are left; a revive
+    // that finds the clock run out gives this much back, so the player can still finish.
+    static constexpr int kHurryUpSeconds = 50;
+
     // Run state ------------------------------------------------------------------
     GameStates gameState{};  // 0 until Initialization
     float GameSecLeft = 0;
@@ -98,6 +102,11 @@ public:
     platform::Ref<platform::Button> soundButton;
     platform::AssetRef<platform::Sprite> mutedSprite, unMutedSprite;
     platform::Ref<platform::Object> otherDialogManagerObject;
+    // The dialog layer, the one reference every path uses; when the scene does not set
+    // it, it is found once when the level is created (inactive or not).
+    platform::Ref<OtherDialogsManager> otherDialogsManager;
+    // The in-level add-on control: shown only when there is a dialog layer to open.
+    platform::Ref<platform::Object> addOnButton;
     platform::Ref<platform::Object> gemInShootObject;
     platform::Ref<platform::Object> bossHPPanel;
     platform::Ref<platform::Object> RevivePanel, closeRevive;
@@ -186,12 +195,14 @@ public:
 
 private:
     void clickSound();
+    void restoreClockAfterTimeUp();
     void applyPendingAddOns();
     void applySoundSwitch();
     void freezeWorld();
     void unfreezeWorld();
     void freezeScorePopups(bool freeze);
     void closeTopDialog();
+    void openAddOnDialog();
     void changeSceneIfFaded();
     void setLabel(const platform::Ref<platform::Text>& label, const std::string& text);
     void setFlag(const platform::Ref<platform::Object>& panel, int parameterHash, bool value);

@@ -48,18 +48,18 @@ void LevelManager::SetSound() {
 }
 
 void LevelManager::AddOnWithPause() {
-    if (otherDialogManagerObject) otherDialogManagerObject->setActive(true);
-    if (auto* d = sceneOf(*this).findObjectOfType<OtherDialogsManager>()) {
-        d->UpdateAddOnDisplay();
-        d->AddOnPanelFadeIn();
-    }
+    openAddOnDialog();
     PauseGame();
 }
 
 void LevelManager::AddOnWithoutPause() {
     clickSound();
+    openAddOnDialog();
+}
+
+void LevelManager::openAddOnDialog() {
     if (otherDialogManagerObject) otherDialogManagerObject->setActive(true);
-    if (auto* d = sceneOf(*this).findObjectOfType<OtherDialogsManager>()) {
+    if (auto* d = otherDialogsManager.get()) {
         d->UpdateAddOnDisplay();
         d->AddOnPanelFadeIn();
     }
@@ -67,7 +67,7 @@ void LevelManager::AddOnWithoutPause() {
 
 void LevelManager::SkinButtonPressed() {
     clickSound();
-    if (auto* d = sceneOf(*this).findObjectOfType<OtherDialogsManager>()) d->SkinsPanelFadeIn();
+    if (auto* d = otherDialogsManager.get()) d->SkinsPanelFadeIn();
 }
 
 void LevelManager::ViewAdPressed() {

@@ -18,7 +18,6 @@ namespace gemhop {
 using namespace platform;
 
 namespace {
-OtherDialogsManager* dialogs(const Component& c) { return c.object().scene().findObjectOfType<OtherDialogsManager>(true); }
 void show(const Ref<Object>& o, bool visible) {
     if (o) o->setActive(visible);
 }
@@ -44,9 +43,11 @@ void LevelManager::GameOver() {
 }
 
 void LevelManager::CheckRevive() {
-    if (auto* d = dialogs(*this)) d->GemIndicatorFadedIn();
+    if (auto* d = otherDialogsManager.get()) d->GemIndicatorFadedIn();
+    // A video control without an ad facade to play the video could only stop the countdown.
+    bool videos = AdManager::instance != nullptr;
     if (reviveCount == 0) {
-        if (videoReviveButton) videoReviveButton->object().setActive(true);
+        if (videoReviveButton) videoReviveButton->object().setActive(videos);
         setLabel(gemReviveText, "-10");
         show(RevivePanel, true);
         startRoutine(ShowTimeRevive(5));
@@ -54,7 +55,7 @@ void LevelManager::CheckRevive() {
         setLabel(timeText, "!");
         videoRevive2Count = 2;
         if (videoReviveButton) videoReviveButton->object().setActive(false);
-        showParent(adsCoutToRevive, true);
+        showParent(adsCoutToRevive, videos);
         showParent(gemReviveText, true);
         setLabel(adsCoutToRevive, fmt::format("ADS({})", videoRevive2Count));
         setLabel(gemReviveText, "-15");
@@ -117,7 +118,7 @@ void LevelManager::OnClickGemRevive() {
     clickSound();
     int price = reviveCount == 1 ? 15 : 10;
     if (KeyValueStore::instance().getInt("gemsOwned", 0) >= price) {
-        if (auto* d = dialogs(*this)) d->CallUpdateGemsText2();
+        if (auto* d = otherDialogsManager.get()) d->CallUpdateGemsText2();
         if (gameManager) gameManager->ReduceGem(price);
         stopTimeCount = true;
         StartRevive();
@@ -127,11 +128,20 @@ void LevelManager::OnClickGemRevive() {
 
 void LevelManager::StartRevive() {
     reviveCount += 1;
+    restoreClockAfterTimeUp();
     if (player) player->RespawnJake();
     setFlag(gameUICanvas, isFadeOut_hash, false);
     UnFreezeAll();
     show(RevivePanel, false);
-    if (auto* d = dialogs(*this)) d->GemIndicatorFadedOut();
+    if (auto* d = otherDialogsManager.get()) d->GemIndicatorFadedOut();
+}
+
+// With less than a whole second left the character would die of the time again on the
+// first frame back, after the player has paid for the revive: give a short clock back.
+void LevelManager::restoreClockAfterTimeUp() {
+    if (GameSecLeft >= 1) return;
+    GameSecLeft = static_cast<float>(kHurryUpSeconds);
+    setLabel(GameSecLeftText, numString[kHurryUpSeconds]);
 }
 
 void LevelManager::GameOverStarts() {

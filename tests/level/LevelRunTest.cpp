@@ -8,13 +8,17 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
 #include "progress/GameManager.h"
+#include "FakeDialogs.h"
 #include "support/Harness.h"
 #include "world/ScoreEarnedText.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace gemhop;
 using namespace gemhop::platform;
+using gemhop::testing::FakeDialogs;
 using gemhop::testing::Harness;
 using GS = LevelManager::GameStates;
 
@@ -28,7 +32,9 @@ struct Level {
     Text *clock = nullptr, *score = nullptr, *coins = nullptr, *caption = nullptr, *gems = nullptr;
     Object *ready = nullptr, *ui = nullptr, *paused = nullptr, *hurry = nullptr;
 
-    explicit Level(const std::string& scene = "25") {
+    // `more` adds objects of the test's own to the scene before it is created.
+    using More = std::function<void(Scene&, LevelManager&, std::vector<std::unique_ptr<Object>>&)>;
+    explicit Level(const std::string& scene = "25", More more = {}) {
         auto popup = std::make_unique<Template>();
         popup->name = "ScorePopup";
         popup->description = {{"name", "ScorePopup"},
@@ -81,6 +87,7 @@ struct Level {
             lm->readyStayDuration = 1;
             lm->readyFadeDuration = 0.5f;
             lm->scoreEarnedCanvas.asset = h.engine().assets().find<Template>("ScorePopup");
+            if (more) more(s, *lm, roots);
             roots.insert(roots.begin(), std::move(level));
             roots.insert(roots.begin(), std::move(cam));
             s.adopt(std::move(roots));
@@ -253,6 +260,57 @@ TEST(LevelRun, TriggerAreasArePlacedAroundTheView) {
     EXPECT_FALSE(l.lm->activatorBoxCol->enabled());
     l.startPlay();
     EXPECT_TRUE(l.lm->activatorBoxCol->enabled());
+}
+
+// A dialog layer that is inactive when the level is created is the one every path
+// uses: Back in the pause, the add-on button, the revive offer.
+TEST(LevelRun, OneDialogLayerForEveryPathAlsoWhenInactive) {
+    FakeDialogs* dialogs = nullptr;
+    Level l("25", [&](Scene& s, LevelManager& lm, std::vector<std::unique_ptr<Object>>& roots) {
+        auto layer = s.makeDetached("Dialogs");
+        dialogs = layer->addComponent<FakeDialogs>();
+        layer->setActive(false);
+        auto button = s.makeDetached("AddOnButton");
+        lm.addOnButton = button.get();
+        roots.push_back(std::move(layer));
+        roots.push_back(std::move(button));
+    });
+    l.startPlay();
+    ASSERT_EQ(l.lm->otherDialogsManager.get(), dialogs);
+
+    l.lm->AddOnWithPause();
+    EXPECT_EQ(dialogs->addOnFadeIns, 1);
+    EXPECT_EQ(l.lm->gameState, GS::PausedScreen);
+    l.lm->pauseCompleted = true;
+    dialogs->isSkinsPanelActive = dialogs->isSkinsPanelCompleted = true;
+    l.h.tapKey(Key::Escape);
+    l.h.step(2);
+    EXPECT_EQ(dialogs->skinsFadeOuts, 1);  // the dialog closes, the pause stays
+    EXPECT_EQ(l.lm->gameState, GS::PausedScreen);
+
+    l.lm->CheckRevive();
+    EXPECT_EQ(dialogs->gemIndicatorFadeIns, 1);
+}
+
+TEST(LevelRun, TheAddOnButtonIsShownOnlyWithADialogLayerToOpen) {
+    struct Case {
+        bool withDialogs;
+    };
+    for (Case c : {Case{false}, Case{true}}) {
+        Object* addOn = nullptr;
+        Level l("25", [&](Scene& s, LevelManager& lm, std::vector<std::unique_ptr<Object>>& roots) {
+            if (c.withDialogs) {
+                auto layer = s.makeDetached("Dialogs");
+                layer->addComponent<FakeDialogs>();
+                roots.push_back(std::move(layer));
+            }
+            auto button = s.makeDetached("AddOnButton");
+            addOn = button.get();
+            lm.addOnButton = addOn;  // as the rig sets it
+            roots.push_back(std::move(button));
+        });
+        EXPECT_EQ(addOn->activeSelf(), c.withDialogs) << "with dialogs: " << c.withDialogs;
+    }
 }
 
 }  // namespace

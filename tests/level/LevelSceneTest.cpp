@@ -2,12 +2,11 @@
 // Back and by the pause button, resumes from the panel, and runs out of time.
 #include "level/LevelManager.h"
 #include "platform/core/Engine.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/Ui.h"
 #include "player/PlayerController.h"
 #include "progress/GameManager.h"
+#include "FakeDialogs.h"
+#include "RigLevel.h"
 #include "support/Harness.h"
-#include "ui/OtherDialogsManager.h"
 
 #include <gtest/gtest.h>
 
@@ -18,33 +17,9 @@ using GS = LevelManager::GameStates;
 
 namespace {
 
-struct SceneOne {
-    Harness h;
-    LevelManager* lm = nullptr;
-    SceneOne() {
-        EXPECT_TRUE(h.loadScene("1"));
-        lm = h.get<LevelManager>("LevelRig/LevelManager");
-    }
-    std::string label(const std::string& path) {  // also while its panel is hidden
-        Object* rig = h.find("LevelRig");
-        Object* o = rig ? rig->findChild(path) : nullptr;
-        auto* t = o ? o->getComponent<Text>() : nullptr;
-        return t ? t->text : std::string("<missing>");
-    }
-    // Touches the middle of a widget and lets go.
-    void tap(const std::string& path) {
-        Object* o = h.find("LevelRig/" + path);
-        ASSERT_NE(o, nullptr) << path;
-        Rect r;
-        ASSERT_TRUE(Ui::screenRectOf(*o, r)) << path;
-        h.touchDown(1, r.center());
-        h.step();
-        h.touchUp(1, r.center());
-        h.step();
-    }
-    void runUntil(GS state, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames && lm->gameState != state; ++i) h.step();
-    }
+// Level 1 itself, with the rig.
+struct SceneOne : gemhop::testing::RigLevel {
+    SceneOne() : RigLevel("1") {}
 };
 
 TEST(TestLevel, StartsCountsDownPausesResumesAndRunsOutOfTime) {
@@ -109,26 +84,13 @@ TEST(TestLevel, RestartFromThePausePanelLoadsTheLevelAfresh) {
     EXPECT_EQ(s.h.engine().scenes().activeName(), "1");
 }
 
-// A dialog layer whose panels the test opens and completes by hand.
-class FakeDialogs : public OtherDialogsManager {
-public:
-    int skinsFadeOuts = 0, gemsFadeOuts = 0;
-    void YouGotGemsFadeOut() override {}
-    void GemsPanelFadeOut() override { ++gemsFadeOuts; }
-    void SkinsPanelFadeOut() override { ++skinsFadeOuts; }
-    void AddOnPanelFadeOut() override {}
-    void UpdateAddOnDisplay() override {}
-    void AddOnPanelFadeIn() override {}
-    void SkinsPanelFadeIn() override {}
-    void GemIndicatorFadedIn() override {}
-    void GemIndicatorFadedOut() override {}
-    void CallUpdateGemsText2() override {}
-};
+using gemhop::testing::FakeDialogs;
 
 TEST(TestLevel, BackInThePauseClosesACompletedDialogFirstAndWaitsForOneStillAppearing) {
     SceneOne s;
     ASSERT_NE(s.lm, nullptr);
     auto* dialogs = s.h.scene().createObject("Dialogs")->addComponent<FakeDialogs>();
+    s.lm->otherDialogsManager = dialogs;  // as if the scene had it from the start
     s.runUntil(GS::InGame);
     s.h.tapKey(Key::Escape);
     s.h.stepSeconds(1);
