@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/store/KeyValueStore.h"
 #include "progress/GameManager.h"
+#include "support/AnalyticsLog.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,7 @@ TEST(GameManager, StarsNeverGoDownAndOutOfRangeLevelsAreIgnored) {
 
 TEST(GameManager, GemsStopAtTheCapAndAtZeroAndAreFlushed) {
     Fixture f;
+    gemhop::testing::openAnalyticsGate();
     f.gm->AddGem(GameManager::kMaxGems - 5);
     f.gm->AddGem(10);
     EXPECT_EQ(f.gm->gemsOwned, 999999999);
@@ -97,7 +99,9 @@ TEST(GameManager, GemsStopAtTheCapAndAtZeroAndAreFlushed) {
     f.gm->ReduceGem(15);
     EXPECT_EQ(f.gm->gemsOwned, 0);
     EXPECT_EQ(f.storedAfterCrash("gemsOwned"), 0);
-    EXPECT_EQ(GameAnalytics::Instance().lastGemProperty(), 0);
+    // every change sets the gem count's user property, as a single-precision number is written
+    std::vector<std::string> sent = {"1E+09", "1E+09", "1E+09", "10", "0"};
+    EXPECT_EQ(gemhop::testing::userProperties(f.h)["current_gems"], sent);
 }
 
 TEST(GameManager, EachOperationWritesItsKeyAndFlushesOnlyTheImportantOnes) {

@@ -1,19 +1,16 @@
 #pragma once
-// The platform's built-in analytics service. On the desktop every event becomes one
-// JSON line in analytics.jsonl in the data directory, so a person can read what the
-// game reported.
+// The platform's built-in analytics service: custom events with a map of named values, sent
+// without any check of the analytics SDK. On the desktop they go to the run's event log,
+// marked with the channel "platform" (see AnalyticsSdk.h for the record's layout).
 #include <nlohmann/json.hpp>
 
-#include <string>
+#include <string_view>
 
 namespace gemhop::platform {
 
 class PlatformAnalytics {
 public:
-    // A custom event with a map of named values.
-    static void customEvent(const std::string& name, const nlohmann::json& values);
-    // The file the events go to.
-    static std::string logPath();
+    static void customEvent(std::string_view name, const nlohmann::json& values);
 };
 
 }  // namespace gemhop::platform

@@ -19,7 +19,16 @@ bool validIdentifier(std::string_view id) {
     return true;
 }
 
+std::optional<PlatformKind>& simulated() {
+    static std::optional<PlatformKind> kind;
+    return kind;
+}
+
 }  // namespace
+
+PlatformKind Platform::kind() { return simulated().value_or(PlatformKind::LinuxDesktop); }
+
+void Platform::simulate(std::optional<PlatformKind> kind) { simulated() = kind; }
 
 const char* Platform::kindName(PlatformKind kind) {
     switch (kind) {

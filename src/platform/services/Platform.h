@@ -1,6 +1,7 @@
 #pragma once
 // What the game may ask about the platform it runs on: its kind and the app's package
 // identifier (which the store links of the rating buttons are built from).
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,8 +11,10 @@ enum class PlatformKind { LinuxDesktop, Android };
 
 class Platform {
 public:
-    // This build is the desktop one.
-    static PlatformKind kind() { return PlatformKind::LinuxDesktop; }
+    // This build is the desktop one, unless the Android stand-ins were configured to make the
+    // game believe it runs on Android (tests of the Android paths).
+    static PlatformKind kind();
+    static void simulate(std::optional<PlatformKind> kind);
     static const char* kindName(PlatformKind kind);
 
     // A setting; "com.gemhop.game" until set. Only letters, digits, '_' and '.' make a valid

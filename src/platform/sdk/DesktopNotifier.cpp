@@ -1,0 +1,132 @@
+#include "platform/sdk/DesktopNotifier.h"
+
+#include "platform/render/ArtParser.h"
+#include "platform/render/ImageFile.h"
+#include "platform/services/Log.h"
+
+#include <libnotify/notify.h>
+
+#include <cstdlib>
+
+namespace gemhop::platform {
+
+namespace {
+
+constexpr int kIconScale = 4;  // the sprite is pixel art; the service shows it at 64 px or so
+constexpr size_t kMaxQueued = 64;
+
+void logMessage(const std::string& message) { Log::info("Notification: {}", message); }
+
+}  // namespace
+
+DesktopNotifier::DesktopNotifier(Options options) : options_(std::move(options)) {}
+
+DesktopNotifier::~DesktopNotifier() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+bool DesktopNotifier::sessionBusPresent() {
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address && *address) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code ec;
+    return runtime && *runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", ec);
+}
+
+void DesktopNotifier::show(const std::string& message) {
+    {
+        std::lock_guard lock(mutex_);
+        if (options_.useDesktop && !desktopGivenUp_) {
+            if (queue_.size() >= kMaxQueued) queue_.pop_front();
+            queue_.push_back(message);
+            if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+            wake_.notify_one();
+            return;
+        }
+    }
+    logMessage(message);
+}
+
+void DesktopNotifier::run() {
+    bool initialised = false;
+    for (;;) {
+        std::string message;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+            if (queue_.empty()) break;
+            message = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        if (!showOnDesktop(message, initialised)) {
+            std::deque<std::string> rest;
+            {
+                std::lock_guard lock(mutex_);
+                desktopGivenUp_ = true;
+                rest.swap(queue_);
+            }
+            logMessage(message);
+            for (auto& m : rest) logMessage(m);
+        }
+    }
+    if (initialised) notify_uninit();
+}
+
+bool DesktopNotifier::showOnDesktop(const std::string& message, bool& initialised) {
+    if (!initialised) {
+        if (!notify_init(options_.appName.c_str())) {
+            Log::warning("Notifications: the desktop's notification service cannot be used; messages go to the log");
+            return false;
+        }
+        initialised = true;
+    }
+    // The body may be read as markup by the service: the game's text is shown as it is.
+    gchar* body = g_markup_escape_text(message.c_str(), -1);
+    std::string icon = iconPath();
+    NotifyNotification* notification =
+        notify_notification_new(options_.appName.c_str(), body, icon.empty() ? nullptr : icon.c_str());
+    g_free(body);
+    GError* error = nullptr;
+    bool shown = notify_notification_show(notification, &error);
+    g_object_unref(G_OBJECT(notification));
+    if (!shown) {
+        Log::warning("Notifications: the desktop's notification service refused a message ({}); messages go to the log",
+                     error ? error->message : "no reason given");
+        if (error) g_error_free(error);
+    }
+    return shown;
+}
+
+// Written afresh once a run, so that a changed icon shows; an icon that cannot be made is left out.
+std::string DesktopNotifier::iconPath() {
+    if (iconMade_) return icon_;
+    iconMade_ = true;
+    if (options_.iconPng.empty()) return icon_;
+    try {
+        ArtSheet sheet = ArtParser::parseFile(options_.iconArt.string());
+        for (auto& sprite : sheet.sprites) {
+            if (sprite.name != "app_icon" || sprite.frames.empty()) continue;
+            const auto& frame = sprite.frames.front();
+            int w = frame.width * kIconScale, h = frame.height * kIconScale;
+            std::vector<std::uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    for (int c = 0; c < 4; ++c)
+                        rgba[(static_cast<size_t>(y) * w + x) * 4 + c] =
+                            frame.rgba[(static_cast<size_t>(y / kIconScale) * frame.width + x / kIconScale) * 4 + c];
+            if (ImageFile::savePng(options_.iconPng.string(), w, h, rgba)) icon_ = options_.iconPng.string();
+            return icon_;
+        }
+        Log::warning("Notifications: {} has no sprite app_icon", options_.iconArt.string());
+    } catch (const std::exception& e) {
+        Log::warning("Notifications: no icon ({})", e.what());
+    }
+    return icon_;
+}
+
+}  // namespace gemhop::platform
