@@ -78,6 +78,8 @@ GEMHOP_COMPONENT(PlayerController, Component) {
     t.field("isGrounded", &PlayerController::isGrounded);
     t.field("savePoinPlayer", &PlayerController::savePoinPlayer);
     t.field("timeLeftSavePoin", &PlayerController::timeLeftSavePoin);
+    t.field("lastMoveFrom", &PlayerController::lastMoveFrom);
+    t.field("lastMoveTo", &PlayerController::lastMoveTo);
     t.field("moveCameraPosition", &PlayerController::moveCameraPosition);
     t.field("projectileCount", &PlayerController::projectileCount);
     t.field("projectile", &PlayerController::projectile);
@@ -349,7 +351,15 @@ void PlayerController::Move() {
         if (deltaPosition.x != 0) HorizontalCollisions();
         if (deltaPosition.y != 0) VerticalCollisions();
     }
+    lastMoveFrom = myTransform->position();
     myTransform->translate(deltaPosition);
+    lastMoveTo = myTransform->position();
+}
+
+float PlayerController::StepStartHeight() const {
+    float now = myTransform ? myTransform->position().y : 0;
+    // Put somewhere else since (a respawn, a teleport): where it is now is where it started.
+    return now == lastMoveTo.y ? lastMoveFrom.y : now;
 }
 
 void PlayerController::HorizontalCollisions() {
@@ -372,13 +382,20 @@ void PlayerController::VerticalCollisions() {
     directionY = sign(deltaPosition.y);
     rayLength = std::fabs(deltaPosition.y) + skinWidth;
     LayerMask mask = HurtInvincibleTimeLeft > 0 ? collisionMask : bottomCollisionMask;
+    // Upward rays start at the body's middle height, not at its top: a head that is
+    // already inside a ceiling (the super form grown under a low block) would start
+    // them inside it, where a ray meets nothing, and the jump would pass through.
+    float inset = directionY > 0 ? (raycastOrigins.topLeft.y - raycastOrigins.bottomLeft.y) / 2 : 0;
+    rayLength += inset;
     for (int i = 0; i < verticalRayCount; ++i) {
         rayOrigin = directionY < 0 ? raycastOrigins.bottomLeft : raycastOrigins.topLeft;
         rayOrigin.x += verticalRaySpacing * static_cast<float>(i) + deltaPosition.x;
+        rayOrigin.y -= inset;
         hit = Physics::raycast(rayOrigin, {0, directionY}, rayLength, mask);
         if (hit) {
             anyHit = true;
-            deltaPosition.y = (hit.distance - skinWidth) * directionY;
+            // Never downwards for a ceiling: the head in a block holds the character still.
+            deltaPosition.y = std::max(hit.distance - inset - skinWidth, 0.0f) * directionY;
             rayLength = hit.distance;
             playerVelocity.y = 0;
         }

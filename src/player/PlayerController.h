@@ -92,6 +92,11 @@ public:
     platform::Vec2 newVelocity{};
     platform::Vec3 deltaPosition{};
     bool anyHit = false;
+    // The feet before and after the last Move. Trigger reports come from the physics step
+    // after the move, when a fast fall may already have taken the feet deep into what they
+    // touch; StepStartHeight tells where the step that made the contact began.
+    platform::Vec3 lastMoveFrom{}, lastMoveTo{};
+    float StepStartHeight() const;
 
     bool isMoveLeft = false;
     bool isMoveRight = false;

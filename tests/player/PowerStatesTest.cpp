@@ -343,3 +343,43 @@ TEST(PlayerPower, AWholeLifeLogsNoComplaint) {
     Log::removeListener(listener);
     for (auto& c : complaints) ADD_FAILURE() << c;
 }
+
+namespace gemhop::testing {
+namespace {
+
+// Floor top at 1, a block from 2.5 to 3.5 overhead: too low for the super form (1.8).
+// Growing there leaves the head in the block; the next jumps must not take the character
+// through it, and it can still walk out from under it.
+TEST(PlayerPower, GrowingUnderALowCeilingNeverPassesThroughIt) {
+    PlayerWorld w;
+    w.build({}, [](PlayerWorld& world) { world.block({2, 2.5f}, {5, 1}, "Ceiling"); });
+    w.seconds(0.2);
+    w.makeSuper();
+    EXPECT_NEAR(w.bottom(), 1, 0.02f);
+    for (int jump = 0; jump < 3; ++jump) {
+        w.player->JumpButtonDown();
+        for (int i = 0; i < 40; ++i) {
+            w.step();
+            ASSERT_LT(w.bottom(), 2.5f) << "through the ceiling in jump " << jump;
+        }
+        w.lm->SetPlayerJumpButtonUp();
+    }
+    EXPECT_NEAR(w.bottom(), 1, 0.02f);
+
+    // Out from under it, a jump goes up as usual.
+    w.lm->SetPlayerIsMoveRight();
+    for (int i = 0; i < 60 && w.body().bounds().min.x < 7.1f; ++i) w.step();
+    w.lm->SetPlayerNotMoveRight();
+    ASSERT_GT(w.body().bounds().min.x, 7);
+    w.seconds(0.3);
+    w.player->JumpButtonDown();
+    float top = 0;
+    for (int i = 0; i < 40; ++i) {
+        w.step();
+        top = std::max(top, w.bottom());
+    }
+    EXPECT_GT(top, 3);
+}
+
+}  // namespace
+}  // namespace gemhop::testing
