@@ -58,7 +58,7 @@ std::string inChild(bool unprivileged, const std::function<std::string()>& check
 using Trouble = std::shared_ptr<void>;
 
 // No file descriptor left: the lowest free one becomes the limit.
-Trouble noFileHandles() {
+[[maybe_unused]] Trouble noFileHandles() {
     rlimit old{};
     getrlimit(RLIMIT_NOFILE, &old);
     int lowest = dup(0);
@@ -118,7 +118,11 @@ const std::vector<UnavailableCase>& unavailableCases() {
          },
          nullptr, true},
         {"full disk", false, nullptr, [](const fs::path&) { return Trouble(std::make_shared<faultydisk::Full>()); }, true},
+#ifndef __SANITIZE_ADDRESS__
+        // Only in the plain build: the sanitizers test memory through a pipe of their own, and
+        // with no file handle left they report objects they cannot read as broken.
         {"too many open files", false, nullptr, [](const fs::path&) { return noFileHandles(); }, false},
+#endif
         {"locked by another program", false, nullptr, lockedBy, false},
     };
     return cases;
