@@ -1,4 +1,6 @@
 // The game program's command line: headless runs, bad options, record, replay and dump.
+#include "GameRun.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -14,42 +16,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct GameRun {
-    int exitCode = -1;
-    std::string output;
-};
+using apptest::GameRun;
+using apptest::readFile;
+using apptest::runGame;
 
-// Runs the program with `args` (already quoted for the shell); output and errors together.
-GameRun runGame(const std::string& args) {
-    std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + GEMHOP_BINARY + " " + args + " 2>&1";
-    GameRun r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.output.append(buffer, n);
-    int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class CommandLine : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("gemhop-cli-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string path(const std::string& name) const { return (dir / name).string(); }
-    std::string dataDir() const { return " --data-dir " + path("data"); }
-    fs::path dir;
-};
+class CommandLine : public apptest::RunFolder {};
 
 TEST_F(CommandLine, HeadlessRunForAFixedNumberOfFramesExitsCleanly) {
     GameRun r = runGame("--headless --frames 120" + dataDir() + " --dump " + path("dump.json"));

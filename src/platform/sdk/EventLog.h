@@ -8,9 +8,10 @@
 // before it is on disk; the destructor writes what is queued and stops.
 //
 // Why it looks like this:
-// - Each line goes to the file in one write() on a file opened for appending, so a line is
-//   either all there or not there at all, even if the game is killed mid-run. A line left
-//   half-written by a power loss or a full disk is cut off when the file is next opened.
+// - Each line goes to the file in one write() on a file opened for appending, newline last, so
+//   every newline-ended line in the file is a whole record, even if the game is killed mid-run.
+//   At worst a kill or a power loss leaves the last record unfinished, without its newline:
+//   that is not a line (readers skip it), and it is cut off when the file is next opened.
 // - Only a regular file is written: a FIFO, a device or a folder under the log's name is
 //   refused with an error (opening never blocks), and nothing is written.
 // - Past `maxBytes` the file is rotated: NAME becomes NAME.1, NAME.1 becomes NAME.2 … up to
