@@ -30,7 +30,7 @@ def text(name, anchor, pos, size, value, align="MiddleLeft", scale=1, extra=None
     return {"name": name, "components": comps}
 
 
-SLICED = {"ui_panel", "ui_button"}
+SLICED = {"ui_panel", "ui_button", "ui_bar_back", "ui_bar_fill"}
 
 
 def picture(sprite, raycast):
@@ -204,6 +204,66 @@ def game_over_panel():
         active=False)
 
 
+def game_won_panel():
+    gold = "#ffcd75"
+
+    def star(n, x, y):
+        # the empty place, and the star that lands on it (switched on by the panel's animation)
+        return [image(f"Place{n}", (0.5, 0.5), (x, y), (26, 24), "ui_star_place"),
+                image(f"Star{n}", (0.5, 0.5), (x, y), (26, 24), "ui_star", children=[
+                    image("Sparkle", (0, 1), (5, -4), (9, 9), "ui_star_sparkle")])]
+
+    # a row of figures: an icon and a title on the left, the value on the right
+    def figure(name, y, title, icon, icon_size, value_name, value):
+        return [image(f"{name}Icon", (0.5, 1), (-84, y), icon_size, icon),
+                text(f"{name}Title", (0.5, 1), (-38, y), (80, 8), title, "UpperLeft"),
+                text(value_name, (0.5, 1), (54, y), (60, 8), value, "UpperRight")]
+
+    def panel_button(name, x, caption, op):
+        return button(name, (0.5, 0.5), (x, 0), (60, 18), "ui_button", on_click=[call(op, "GameWon")],
+                      children=[label_on(caption)])
+
+    stars = {"name": "Stars", "components": [rect((0.5, 1), (0, -26), (120, 30))],
+             "children": star(1, -36, -2) + star(2, 0, 2) + star(3, 36, -2)}
+    for child in stars["children"]:
+        if child["name"].startswith("Star"):
+            child["active"] = False
+            child["children"][0]["active"] = False
+    # the coins as "taken/offered" around a slash that stays put
+    coins = [image("CoinIcon", (0.5, 1), (-84, -62), (7, 8), "icon_coin_small"),
+             text("CoinsTitle", (0.5, 1), (-38, -62), (80, 8), "COINS", "UpperLeft"),
+             text("CoinsObtained", (0.5, 1), (40, -62), (40, 8), "0", "UpperRight"),
+             text("CoinsSlash", (0.5, 1), (63, -62), (6, 8), "/", "UpperCenter"),
+             text("CoinsAvailable", (0.5, 1), (77, -62), (20, 8), "0", "UpperLeft"),
+             {"name": "CoinSlider", "components": [rect((0.5, 1), (0, -73), (176, 6)),
+                                                   {"type": "Slider", "interactable": False,
+                                                    "fillRect": "GameWon/Panel/CoinSlider/Fill"}],
+              "children": [image("Back", (0.5, 0.5), (0, 0), (176, 6), "ui_bar_back"),
+                           image("Fill", (0, 0.5), (0, 0), (0, 6), "ui_bar_fill")]}]
+    figures = coins + figure("Score", -84, "SCORE", "icon_star_small", (8, 8), "Score", "0") + \
+        figure("Gems", -97, "GEMS", "icon_gem", (9, 7), "Gems", "0000")
+    note = text("NoteBoxHidden", (0.5, 1), (0, -114), (196, 8), "A hidden box waits in this level!",
+                "UpperCenter", color="#73eff7")
+    note["active"] = False
+    all_levels = text("AllLevels", (0.5, 1), (0, -114), (196, 8), "You have won every level!",
+                      "UpperCenter", color=gold)
+    all_levels["active"] = False
+    buttons = {"name": "Buttons", "active": False,
+               "components": [rect((0.5, 0), (0, 10), (200, 18), pivot=(0.5, 0)), {"type": "CanvasGroup"}],
+               "children": [panel_button("MenuButton", -66, "MENU", "OnClickMenuButton"),
+                            panel_button("RestartButton", 0, "RESTART", "OnClickRestartButton"),
+                            panel_button("NextButton", 66, "NEXT", "OnClickNextLevelButton")]}
+    return canvas("GameWon", 40, [
+        image("Dim", (0.5, 0.5), (0, 0), (0, 0), "ui_black"),
+        image("Panel", (0.5, 0.5), (0, 0), (212, 166), "ui_panel", raycast=True, children=[
+            text("Title", (0.5, 1), (0, -9), (200, 14), "LEVEL CLEAR!", "UpperCenter", scale=2, color=gold),
+            stars, *figures, note, all_levels, buttons,
+        ]),
+    ], extra=[{"type": "CanvasGroup"}, {"type": "Animator", "controller": "game_won_panel"},
+              {"type": "GameWonPanel", "gemsText": "GameWon/Panel/Gems", "noteBoxHidden": "GameWon/Panel/NoteBoxHidden"}],
+        active=False)
+
+
 def fade_panel():
     return canvas("Fade", 100, [image("Black", (0.5, 0.5), (0, 0), (0, 0), "ui_black")],
                   extra=[{"type": "CanvasGroup", "blocksRaycasts": False}, {"type": "Animator", "controller": "fade_panel"},
@@ -245,12 +305,16 @@ def rig():
              "gemInShootObject": "GameUI/FireButton/GemMark",
              "gameOverPanel": "GameOver", "RevivePanel": "Revive", "closeRevive": "Revive/Panel/CloseButton",
              "videoReviveButton": "Revive/Panel/VideoButton", "gemReviveText": "Revive/Panel/GemButton/Label",
-             "timeText": "Revive/Panel/Countdown", "adsCoutToRevive": "Revive/Panel/Video2Button/Label"},
+             "timeText": "Revive/Panel/Countdown", "adsCoutToRevive": "Revive/Panel/Video2Button/Label",
+             "gameWonPanel": "GameWon", "wonCoinsObtainedText": "GameWon/Panel/CoinsObtained",
+             "wonCoinsAvailableText": "GameWon/Panel/CoinsAvailable", "coinSlider": "GameWon/Panel/CoinSlider",
+             "wonScoreText": "GameWon/Panel/Score", "wonGemsText": "GameWon/Panel/Gems"},
         ],
     }
     return {"name": "LevelRig",
             "children": [camera, level, hud(), ready_banner(), hurry_up(), fix_fill(pause_panel()),
-                         fix_fill(revive_panel()), fix_fill(game_over_panel()), fix_fill(fade_panel())]}
+                         fix_fill(revive_panel()), fix_fill(game_over_panel()), fix_fill(game_won_panel()),
+                         fix_fill(fade_panel())]}
 
 
 def popup(name, value, component, color):

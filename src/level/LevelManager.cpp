@@ -22,6 +22,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerController.h"
 #include "progress/DataManager.h"
@@ -419,6 +420,11 @@ GEMHOP_COMPONENT(LevelManager, platform::Component) {
     t.field("timeText", &LevelManager::timeText);
     t.field("adsCoutToRevive", &LevelManager::adsCoutToRevive);
     t.field("reviveCount", &LevelManager::reviveCount);
+    t.field("wonCoinsObtainedText", &LevelManager::wonCoinsObtainedText);
+    t.field("wonCoinsAvailableText", &LevelManager::wonCoinsAvailableText);
+    t.field("wonScoreText", &LevelManager::wonScoreText);
+    t.field("wonGemsText", &LevelManager::wonGemsText);
+    t.field("coinSlider", &LevelManager::coinSlider);
     // Run state, for snapshots.
     t.field("gameState", &LevelManager::gameState);
     t.field("GameSecLeft", &LevelManager::GameSecLeft);
@@ -430,6 +436,14 @@ GEMHOP_COMPONENT(LevelManager, platform::Component) {
     t.field("scoreObtainedInLevel", &LevelManager::scoreObtainedInLevel);
     t.field("pauseCompleted", &LevelManager::pauseCompleted);
     t.field("fadeCompleted", &LevelManager::fadeCompleted);
+    t.field("starsEarned", &LevelManager::starsEarned);
+    t.field("randNo", &LevelManager::randNo);
+    t.field("bossAppeared", &LevelManager::bossAppeared);
+    t.field("firstStart", &LevelManager::firstStart);
+    t.field("loadingMenu", &LevelManager::loadingMenu);
+    t.field("restarting", &LevelManager::restarting);
+    t.field("loadingNextLevel", &LevelManager::loadingNextLevel);
+    t.field("winningFlag", &LevelManager::winningFlag);
 
     t.operation("Initialization", &LevelManager::Initialization);
     t.operation("GameResumes", &LevelManager::GameResumes);
@@ -465,6 +479,10 @@ GEMHOP_COMPONENT(LevelManager, platform::Component) {
     t.operation("StartRevive", &LevelManager::StartRevive);
     t.operation("GameOverStarts", &LevelManager::GameOverStarts);
     t.operation("FreezeAllObjectsWon", &LevelManager::FreezeAllObjectsWon);
+    t.operation("ReachedWinningFlag", &LevelManager::ReachedWinningFlag);
+    t.operation("BossDead", &LevelManager::BossDead);
+    t.operation("GetGameWonShowStars", &LevelManager::GetGameWonShowStars);
+    t.operation("CheckInterstitial", &LevelManager::CheckInterstitial);
 }
 
 }  // namespace gemhop

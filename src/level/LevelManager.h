@@ -1,7 +1,8 @@
 #pragma once
 // The referee of one run of a level: its state, the ready banner, the clock with its
 // hurry-up warning, score, coins and gems and their labels, the pause, the freezing
-// of the world, and the on-screen controls forwarded to the character.
+// of the world, the on-screen controls forwarded to the character, and the run's end
+// (death and revive, the win with its stars, leaving the level).
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -66,7 +67,8 @@ public:
     int coinsThisLevel = 0;
     int coinsObtainedThisLevel = 0;
     int scoreObtainedInLevel = 0;
-    std::uint8_t starsEarned = 0;
+    std::uint8_t starsEarned = 0;  // 1 to 3 once the run is won
+    float randNo = 0;              // the last draw of the interstitial rule
     bool firstStart = true;
     bool toSuperPending = false;
     bool invinciblePending = false;
@@ -112,6 +114,8 @@ public:
     platform::Ref<platform::Object> RevivePanel, closeRevive;
     platform::Ref<platform::Button> videoReviveButton;
     platform::Ref<platform::Text> gemReviveText, timeText, adsCoutToRevive;
+    platform::Ref<platform::Text> wonCoinsObtainedText, wonCoinsAvailableText, wonScoreText, wonGemsText;
+    platform::Ref<platform::Slider> coinSlider;
 
     // Looked up when created -------------------------------------------------------------
     platform::Ref<platform::Camera> mainCam;
@@ -193,12 +197,21 @@ public:
     void StartRevive();
     void GameOverStarts();
 
+    // Winning: the flag or the boss ends the run with one to three stars.
+    void ReachedWinningFlag();
+    void BossDead();
+    void GetGameWonShowStars();
+    void CheckInterstitial();
+    // The stars of a won run: 3 for every coin, 2 for at least half, else 1.
+    static std::uint8_t StarsFor(int coinsObtained, int coinsAvailable);
+
 private:
     void clickSound();
     void restoreClockAfterTimeUp();
     void applyPendingAddOns();
     void applySoundSwitch();
     void freezeWorld();
+    void freezeObjectsAndFlag();  // the world but for the monsters
     void unfreezeWorld();
     void freezeScorePopups(bool freeze);
     void closeTopDialog();
@@ -206,6 +219,8 @@ private:
     void changeSceneIfFaded();
     void setLabel(const platform::Ref<platform::Text>& label, const std::string& text);
     void setFlag(const platform::Ref<platform::Object>& panel, int parameterHash, bool value);
+    // What both wins share once play has stopped and the world is frozen.
+    void showWonPanel(bool fillCoinSlider);
 };
 
 }  // namespace gemhop

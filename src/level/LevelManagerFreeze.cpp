@@ -21,6 +21,10 @@ Scene& sceneOf(const Component& c) { return c.object().scene(); }
 
 void LevelManager::freezeWorld() {
     for (Monster* m : sceneOf(*this).findObjectsOfType<Monster>()) m->Freeze();
+    freezeObjectsAndFlag();
+}
+
+void LevelManager::freezeObjectsAndFlag() {
     for (MovableWorldObject* w : sceneOf(*this).findObjectsOfType<MovableWorldObject>()) w->Freeze();
     if (winningFlag) winningFlag->Freeze();
 }

@@ -1,32 +1,14 @@
 #pragma once
-// The game-over panel: offers the level map, a restart and the next level, with the
-// interstitial of a lost run placed around them (or on the panel's appearance).
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
-
-#include <functional>
-
-namespace gemhop::platform {
-class Animator;
-}
+// The game-over panel: offers the level map, a restart and the next level (even one
+// not unlocked yet), with the interstitial of a lost run placed around them or on the
+// panel's appearance.
+#include "ui/LevelEndPanel.h"
 
 namespace gemhop {
 
-class LevelManager;
-
-class GameOverPanel : public platform::Component {
+class GameOverPanel : public LevelEndPanel {
 public:
-    platform::Ref<LevelManager> levelManager;
-    platform::Ref<platform::Animator> anim;
-
-    void awake() override;
-    void ShowAd();
-    void OnClickMenuButton();
-    void OnClickRestartButton();
-    void OnClickNextLevelButton();
-
-private:
-    void act(void (LevelManager::*action)(), const char* buttonId);
+    GameOverPanel() : LevelEndPanel(false, {"btn_menu_over", "btn_restart_over", "btn_next_over"}) {}
 };
 
 }  // namespace gemhop

@@ -7,11 +7,12 @@ namespace gemhop::testing {
 
 class FakeDialogs : public OtherDialogsManager {
 public:
-    int skinsFadeOuts = 0, gemsFadeOuts = 0, addOnFadeIns = 0, skinsFadeIns = 0, gemIndicatorFadeIns = 0;
+    int skinsFadeOuts = 0, gemsFadeOuts = 0, addOnFadeOuts = 0, addOnFadeIns = 0, skinsFadeIns = 0,
+        gemIndicatorFadeIns = 0;
     void YouGotGemsFadeOut() override {}
     void GemsPanelFadeOut() override { ++gemsFadeOuts; }
     void SkinsPanelFadeOut() override { ++skinsFadeOuts; }
-    void AddOnPanelFadeOut() override {}
+    void AddOnPanelFadeOut() override { ++addOnFadeOuts; }
     void UpdateAddOnDisplay() override {}
     void AddOnPanelFadeIn() override { ++addOnFadeIns; }
     void SkinsPanelFadeIn() override { ++skinsFadeIns; }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace gemhop::testing {
@@ -22,7 +23,9 @@ struct RigLevel {
     Harness h;
     LevelManager* lm = nullptr;
 
-    explicit RigLevel(const std::string& scene = kFlatLevel) {
+    // `prepare` runs before the scene loads (scene builders, the progress to start from).
+    explicit RigLevel(const std::string& scene = kFlatLevel, const std::function<void(Harness&)>& prepare = {}) {
+        if (prepare) prepare(h);
         EXPECT_TRUE(h.loadScene(scene));
         lm = h.get<LevelManager>("LevelRig/LevelManager");
     }
