@@ -87,9 +87,9 @@ class Picture:
         return "\n".join(lines) + "\n"
 
 
-def wave_height(spec, x, width):
-    h = spec["base"]
-    for k, amplitude, phase in spec["waves"]:
+def wave_height(shape, x, width):
+    h = shape["base"]
+    for k, amplitude, phase in shape["waves"]:
         h += amplitude * math.sin(2 * math.pi * k * x / width + phase)
     return h
 
@@ -116,8 +116,8 @@ def sky(look):
     return pic
 
 
-def hills(spec, trees=False):
-    heights = [wave_height(spec, x, HILL_PX) for x in range(HILL_PX)]
+def hills(shape, trees=False):
+    heights = [wave_height(shape, x, HILL_PX) for x in range(HILL_PX)]
     top = int(max(heights)) + 2
     if trees:
         top += 16
@@ -128,21 +128,21 @@ def hills(spec, trees=False):
         for y in range(h):
             depth = h - 1 - y
             if depth == 0 or (depth == 1 and slope > 0.4):
-                colour = spec["light"]        # the rim, and the slopes facing the light (left)
+                colour = shape["light"]        # the rim, and the slopes facing the light (left)
             elif slope < -0.3 and depth < 2 + int(-slope * 5):
-                colour = spec["shade"]        # slopes turned away from it
+                colour = shape["shade"]        # slopes turned away from it
             elif slope < -0.3 and depth < 5 + int(-slope * 5) and dither(x, y):
-                colour = spec["shade"]
+                colour = shape["shade"]
             else:
-                colour = spec["fill"]
+                colour = shape["fill"]
             pic.set(x, y, colour)
     if trees:
-        for tx, radius in spec["trees"]:
+        for tx, radius in shape["trees"]:
             ground = int(round(heights[tx]))
             cy = ground + radius + 2
             for x in range(tx - 1, tx + 1):
                 for y in range(ground - 1, cy):
-                    pic.set(x, y, spec["trunk"])
+                    pic.set(x, y, shape["trunk"])
             for x in range(tx - radius, tx + radius + 1):
                 for y in range(cy - radius, cy + radius + 1):
                     dx, dy = x - tx, y - cy
@@ -152,11 +152,11 @@ def hills(spec, trees=False):
                     # light from the top left
                     lit = dx * -0.7 + dy * 0.7
                     if lit > radius * 0.45:
-                        colour = spec["tree_light"]
+                        colour = shape["tree_light"]
                     elif lit < -radius * 0.35 or (lit < 0 and dither(x, y)):
-                        colour = spec["tree_shade"]
+                        colour = shape["tree_shade"]
                     else:
-                        colour = spec["tree"]
+                        colour = shape["tree"]
                     pic.set(x % HILL_PX, y, colour)
     return pic
 
