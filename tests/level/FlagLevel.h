@@ -2,11 +2,11 @@
 // The flag-run fixture (level/fixtures/flag_run.tmj) loaded as a numbered level scene, so
 // the run reads its level number from the name as real levels do: flat ground, the
 // character at the left, a penguin patrolling a ledge above, the green background and
-// the winning flag at x = 40. Also a scripted ad facade for the tests of the level's end.
-#include "ads/AdManager.h"
+// the winning flag at x = 40.
 #include "level/FakeDialogs.h"
 #include "level/LevelManager.h"
 #include "level/RigLevel.h"
+#include "level/ScriptedAds.h"
 #include "level/TiledLevelFormat.h"
 #include "platform/core/DataLoader.h"
 #include "platform/core/Engine.h"
@@ -21,37 +21,10 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace gemhop::testing {
 
 using GS = LevelManager::GameStates;
-
-// An ad facade whose interstitials stay up until the test closes them.
-class ScriptedAds : public AdManager {
-public:
-    int interstitials = 0;
-    std::vector<std::function<void()>> waiting;  // the onClosed of each shown interstitial
-
-    ScriptedAds() { instance = this; }
-    ~ScriptedAds() override { instance = nullptr; }
-    void ShowBanner() override {}
-    void HideBanner() override {}
-    bool CheckInternet() override { return true; }
-    void ShowRewardedVideoBonusGem() override {}
-    bool ShowRewardedAd(std::function<void()>, std::function<void()>) override { return false; }
-    bool CheckInterstitial() override { return true; }
-    void ShowInterStitital(std::function<void()> onClosed) override {
-        ++interstitials;
-        waiting.push_back(std::move(onClosed));
-    }
-    void closeAds() {
-        auto closing = std::move(waiting);
-        waiting.clear();
-        for (auto& f : closing)
-            if (f) f();
-    }
-};
 
 struct FlagLevel : RigLevel {
     int level;

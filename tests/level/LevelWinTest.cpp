@@ -190,6 +190,7 @@ TEST(Win, BackAfterAWinClosesOnlyACompletedDialog) {
 TEST(Interstitials, TheRuleAsksInNineFirstRunsOfTenThenEverySeventyFiveSeconds) {
     FlagLevel l(7);
     ScriptedAds ads;
+    ads.holdInterstitials = true;
     GameManager& gm = l.progress();
     gm.gamesPlayedSession = 1;
     for (int i = 0; i < 1000; ++i) {

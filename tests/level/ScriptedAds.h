@@ -1,9 +1,11 @@
 #pragma once
 // An ad facade whose videos end the way the test says: watched to the end (the reward
-// is given) or closed early. Installed as the facade's instance while it lives.
+// is given) or closed early; its interstitials close at once, or stay up until the test
+// closes them. Installed as the facade's instance while it lives.
 #include "ads/AdManager.h"
 
 #include <functional>
+#include <vector>
 
 namespace gemhop::testing {
 
@@ -11,6 +13,9 @@ class ScriptedAds : public AdManager {
 public:
     bool watchToEnd = true;
     int videosShown = 0;
+    bool holdInterstitials = false;
+    int interstitials = 0;
+    std::vector<std::function<void()>> waiting;  // the onClosed of each interstitial held up
 
     ScriptedAds() { AdManager::instance = this; }
     ~ScriptedAds() override {
@@ -29,7 +34,15 @@ public:
     }
     bool CheckInterstitial() override { return false; }
     void ShowInterStitital(std::function<void()> onClosed) override {
-        if (onClosed) onClosed();
+        ++interstitials;
+        if (holdInterstitials) waiting.push_back(std::move(onClosed));
+        else if (onClosed) onClosed();
+    }
+    void closeAds() {
+        auto closing = std::move(waiting);
+        waiting.clear();
+        for (auto& f : closing)
+            if (f) f();
     }
 };
 

@@ -4,6 +4,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/Text.h"
 #include "progress/DataManager.h"
+#include "support/AnalyticsLog.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,8 @@ TEST(WonPanel, ButtonsWaitForTheInterstitialUnlessItCameWithThePanel) {
             // by default each button asks for an ad and acts once it has closed
             FlagLevel l(7);
             ScriptedAds ads;
+            ads.holdInterstitials = true;
+    ads.holdInterstitials = true;
             l.startPlay();
             l.winWith(1, 1);
             l.letPanelPlay();
@@ -115,6 +118,8 @@ TEST(WonPanel, ButtonsWaitForTheInterstitialUnlessItCameWithThePanel) {
             // with "INTER_SHOW_TYPE_CHANGE" the ad comes with the panel and the buttons act at once
             FlagLevel l(7, [](KeyValueStore&) { DataManager::SetInterShowTypeChange(true); });
             ScriptedAds ads;
+            ads.holdInterstitials = true;
+    ads.holdInterstitials = true;
             l.startPlay();
             l.winWith(1, 1);
             l.letPanelPlay();
@@ -138,6 +143,7 @@ TEST(WonPanel, ButtonsWaitForTheInterstitialUnlessItCameWithThePanel) {
 TEST(EndPanels, TheGameOverPanelWaitsTooAndResumeNeverShowsAnAd) {
     FlagLevel l(7);
     ScriptedAds ads;
+    ads.holdInterstitials = true;
     l.startPlay();
     l.h.tapKey(Key::Escape);
     l.h.stepSeconds(1);
@@ -154,6 +160,31 @@ TEST(EndPanels, TheGameOverPanelWaitsTooAndResumeNeverShowsAnAd) {
     EXPECT_FALSE(l.lm->restarting);
     ads.closeAds();
     EXPECT_TRUE(l.lm->restarting);
+}
+
+TEST(WonPanel, AWonRunReportsItsEndOnceWhenThePanelFirstShowsAndTheButtonWhenTouched) {
+    struct FreshAnalytics {
+        FreshAnalytics() { openAnalyticsGate(); }
+        ~FreshAnalytics() { resetAnalytics(); }
+    } fresh;
+    FlagLevel l(7);
+    ScriptedAds ads;
+    ads.holdInterstitials = true;
+    l.startPlay();
+    l.winWith(2, 3);
+    l.letPanelPlay();
+    l.wonPanelObject()->setActive(false);  // shown again: not a second end of the level
+    l.wonPanelObject()->setActive(true);
+    l.tap("GameWon/Panel/Buttons/NextButton");  // logged before the ad has closed
+    EXPECT_EQ(sentEvents(l.h), (std::vector<SentEvent>{
+                                   {"level_start", {{"level", "7"}}},
+                                   {"level_finish", {{"level", "7"}, {"win", "True"}}},
+                                   {"button_press", {{"btnid", "btn_next_win"}}},
+                               }));
+    int levelEnded = 0;
+    for (auto& r : analyticsRecords(l.h))
+        if (r["channel"] == "platform" && r["event"] == "LevelEnded" && r["values"]["level_no"] == 7) ++levelEnded;
+    EXPECT_EQ(levelEnded, 1);
 }
 
 TEST(WonPanel, TheLastLevelSaysEveryLevelIsDoneInsteadOfGoingOn) {
