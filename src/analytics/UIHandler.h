@@ -21,7 +21,7 @@ class UIHandler : public platform::Component {
 public:
     static UIHandler* instance;
 
-    float bootWait = 0.1f;
+    float bootWait = 0.5f;
 
     void awake() override;
     void onDestroy() override;

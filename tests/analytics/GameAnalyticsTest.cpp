@@ -202,8 +202,8 @@ TEST(GameAnalytics, AnInstantCheckAtBootLetsTheFirstLevelsStartThrough) {
 
 TEST(GameAnalytics, CallsBeforeASlowCheckPassesAreLostAndLaterOnesDelivered) {
     Analytics a;
-    AnalyticsSdk::configure({0.4, DependencyStatus::Available});
-    ASSERT_TRUE(a.h.loadScene("1"));  // boot waits 0.1 s, the check takes 0.4 s
+    AnalyticsSdk::configure({1.5, DependencyStatus::Available});
+    ASSERT_TRUE(a.h.loadScene("1"));  // boot waits 0.5 s at most, the check takes 1.5 s
     EXPECT_FALSE(GameAnalytics::firebaseReady);
     auto* lm = a.h.get<LevelManager>("LevelRig/LevelManager");
     ASSERT_NE(lm, nullptr);
