@@ -15,6 +15,7 @@ void FadePanel::FadeInComplete() {
 void FadePanel::FadeOutComplete() { object().setActive(false); }
 
 GEMHOP_COMPONENT(FadePanel, platform::Component) {
+    t.field("levelManager", &FadePanel::levelManager);
     t.operation("FadeInComplete", &FadePanel::FadeInComplete);
     t.operation("FadeOutComplete", &FadePanel::FadeOutComplete);
 }

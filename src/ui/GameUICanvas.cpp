@@ -12,6 +12,14 @@ void GameUICanvas::ResumeGame() {
     if (levelManager) levelManager->GameResumes();
 }
 
-GEMHOP_COMPONENT(GameUICanvas, platform::Component) { t.operation("ResumeGame", &GameUICanvas::ResumeGame); }
+void GameUICanvas::CheckRevive() {
+    if (levelManager) levelManager->CheckRevive();
+}
+
+GEMHOP_COMPONENT(GameUICanvas, platform::Component) {
+    t.field("levelManager", &GameUICanvas::levelManager);
+    t.operation("ResumeGame", &GameUICanvas::ResumeGame);
+    t.operation("CheckRevive", &GameUICanvas::CheckRevive);
+}
 
 }  // namespace gemhop

@@ -13,6 +13,9 @@ public:
     platform::Ref<LevelManager> levelManager;
     void awake() override;
     void ResumeGame();
+    // For an animation of the interface; none calls it, since the run opens the revive
+    // offer itself after a death and a second call would open a second countdown.
+    void CheckRevive();
 };
 
 }  // namespace gemhop

@@ -16,6 +16,7 @@ void GameUIIcons::Unfreeze() {
 }
 
 GEMHOP_COMPONENT(GameUIIcons, platform::Component) {
+    t.field("anim", &GameUIIcons::anim);
     t.operation("Freeze", &GameUIIcons::Freeze);
     t.operation("Unfreeze", &GameUIIcons::Unfreeze);
 }

@@ -14,6 +14,9 @@ void HurryUpText::StopFlashing() {
     object().setActive(false);
 }
 
-GEMHOP_COMPONENT(HurryUpText, platform::Component) { t.operation("StopFlashing", &HurryUpText::StopFlashing); }
+GEMHOP_COMPONENT(HurryUpText, platform::Component) {
+    t.field("levelMan", &HurryUpText::levelMan);
+    t.operation("StopFlashing", &HurryUpText::StopFlashing);
+}
 
 }  // namespace gemhop

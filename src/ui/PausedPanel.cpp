@@ -34,6 +34,7 @@ void PausedPanel::OnClickMenuButton() {
 }
 
 GEMHOP_COMPONENT(PausedPanel, platform::Component) {
+    t.field("levelMan", &PausedPanel::levelMan);
     t.operation("SetPausedCompleted", &PausedPanel::SetPausedCompleted);
     t.operation("FadeOoutComplete", &PausedPanel::FadeOoutComplete);
     t.operation("OnClickResumeButton", &PausedPanel::OnClickResumeButton);
