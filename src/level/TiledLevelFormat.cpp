@@ -3,6 +3,7 @@
 #include "platform/core/DataError.h"
 #include "platform/core/DataLoader.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FieldCodec.h"
 
 #include <filesystem>
 #include <fmt/format.h>
@@ -18,6 +19,10 @@ namespace {
 
 constexpr float kTile = 16.0f;
 constexpr unsigned kFlipFlags = 0xE0000000u;
+// Far beyond any level (the longest are a few hundred tiles wide), and small enough that a
+// map's tile count is checked before anything is sized from it.
+constexpr std::int64_t kMaxMapTiles = std::int64_t{1} << 22;  // such as 16384 x 256
+constexpr std::int64_t kMaxGid = ~kFlipFlags;                 // a tile number without its flip bits
 
 struct TileInfo {
     std::string sprite;
@@ -34,8 +39,22 @@ private:
         throw DataError(path_, where, "", message);
     }
     int intOf(const json& j, const char* key, const std::string& where) const {
-        if (!j.contains(key) || !j[key].is_number_integer()) fail(where, std::string("needs an integer \"") + key + "\"");
+        if (!j.is_object() || !j.contains(key) || !j[key].is_number_integer()) fail(where, std::string("needs an integer \"") + key + "\"");
+        if (!platform::codec_detail::fits<int>(j[key])) fail(where, fmt::format("\"{}\" is out of range: {}", key, j[key].dump()));
         return j[key].get<int>();
+    }
+    // Runs one part of the reading; a value of the wrong type met there (a number where text
+    // belongs) becomes an error naming the file and `where`.
+    template <class Fn>
+    void guarded(const std::string& where, Fn&& fn) const {
+        try {
+            fn();
+        } catch (const json::exception& e) {
+            std::string what = e.what();
+            if (auto end = what.find("] "); what.rfind("[json.exception", 0) == 0 && end != std::string::npos)
+                what = what.substr(end + 2);
+            fail(where, "a value has the wrong type: " + what);
+        }
     }
     void readTilesets();
     json property(const json& p) const;
@@ -43,12 +62,18 @@ private:
     platform::Vec3 toWorld(float px, float py) const { return {px / kTile, (heightPx_ - py) / kTile, 0}; }
     void tileLayer(const json& layer, json& objects);
     void objectLayer(const json& layer, json& objects);
+    void readObject(const json& object, int id, json& objects);
     static void applyOverrides(json& description, const json& props);
     static std::string typeOf(const json& o) {
         std::string type = o.value("type", std::string());
         return type.empty() ? o.value("class", std::string()) : type;
     }
     void nameObjects();
+    // A layer's name for messages, whatever the layer holds.
+    static std::string layerName(const json& layer) {
+        if (layer.is_object() && layer.contains("name") && layer["name"].is_string()) return layer["name"].get<std::string>();
+        return "layer";
+    }
 
     std::string path_;
     json map_;
@@ -78,9 +103,9 @@ json MapReader::property(const json& p) const {
         std::string s = value.get<std::string>();
         if (!s.empty() && (s[0] == '[' || s[0] == '{')) {
             try {
-                return json::parse(s);
-            } catch (const json::parse_error&) {
-                fail(p.value("name", ""), "'" + s + "' is not valid JSON");
+                return platform::DataLoader::parseJson(s, path_);
+            } catch (const DataError& e) {
+                fail(p.value("name", ""), "'" + s.substr(0, 80) + "' " + e.message());
             }
         }
     }
@@ -150,20 +175,29 @@ void MapReader::applyOverrides(json& d, const json& props) {
 
 void MapReader::readTilesets() {
     if (!map_.contains("tilesets")) return;
+    if (!map_["tilesets"].is_array()) fail("tilesets", "\"tilesets\" must be a list");
     for (auto& ts : map_["tilesets"]) {
         int first = intOf(ts, "firstgid", "tilesets");
+        if (first < 1 || first > kMaxGid) fail("tilesets", fmt::format("firstgid {} is not a tile number (1 to {})", first, kMaxGid));
         json set = ts;
         if (ts.contains("source")) {
+            if (!ts["source"].is_string()) fail("tilesets", "a tileset's \"source\" must be a file name");
             fs::path source = fs::path(path_).parent_path() / ts["source"].get<std::string>();
             set = platform::DataLoader::readJsonFile(source.string());
         }
-        if (!set.contains("tiles")) continue;
+        std::string where = "tileset " + (set.is_object() && set.value("name", json()).is_string() ? set.value("name", std::string()) : std::string());
+        if (!set.is_object() || !set.contains("tiles")) continue;
+        if (!set["tiles"].is_array()) fail(where, "\"tiles\" must be a list");
         for (auto& tile : set["tiles"]) {
-            int id = intOf(tile, "id", "tileset " + set.value("name", std::string()));
-            json props = properties(tile);
-            TileInfo info;
-            if (props.contains("sprite") && props["sprite"].is_string()) info.sprite = props["sprite"].get<std::string>();
-            tiles_[static_cast<unsigned>(first + id)] = info;
+            int id = intOf(tile, "id", where);
+            std::int64_t gid = std::int64_t{first} + id;
+            if (id < 0 || gid > kMaxGid) fail(where, fmt::format("tile {} gives tile number {}, beyond {}", id, gid, kMaxGid));
+            guarded(where, [&] {
+                json props = properties(tile);
+                TileInfo info;
+                if (props.contains("sprite") && props["sprite"].is_string()) info.sprite = props["sprite"].get<std::string>();
+                tiles_[static_cast<unsigned>(gid)] = info;
+            });
         }
     }
 }
@@ -173,12 +207,18 @@ void MapReader::tileLayer(const json& layer, json& objects) {
     if (!layer.contains("data") || !layer["data"].is_array())
         fail(name, "a tile layer needs \"data\" as a list (save the map with CSV tile layer format)");
     const json& data = layer["data"];
-    if (static_cast<int>(data.size()) != width_ * height_) fail(name, "its data does not match the map's size");
+    if (data.size() != static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_))
+        fail(name, "its data does not match the map's size");
+    for (std::size_t i = 0; i < data.size(); ++i)
+        if (!data[i].is_number_unsigned() || data[i].get<std::uint64_t>() > 0xFFFFFFFFu)
+            fail(name, fmt::format("tile {} of its data is {}, not a tile number", i, data[i].dump()));
     json props = properties(layer);
     bool solid = props.value("solid", false);
-    int physicsLayer = props.value("physicsLayer", 14);
+    json physicsLayer = props.value("physicsLayer", json(14));
+    if (!platform::codec_detail::isLayer(physicsLayer)) fail(name, "physicsLayer must be a layer number 0..31, got " + physicsLayer.dump());
     std::string sorting = props.value("sortingLayer", std::string(solid ? "Default" : "Background"));
-    int order = props.value("order", 0);
+    json order = props.value("order", json(0));
+    if (!platform::codec_detail::fits<int>(order)) fail(name, "order must be a whole number, got " + order.dump());
 
     json group = {{"name", name}, {"children", json::array()}};
     if (!layer.value("visible", true)) group["active"] = false;
@@ -220,47 +260,59 @@ void MapReader::tileLayer(const json& layer, json& objects) {
 void MapReader::nameObjects() {
     std::unordered_map<std::string, int> used;
     for (auto& layer : map_["layers"]) {
-        if (layer.value("type", std::string()) != "objectgroup" || !layer.contains("objects")) continue;
-        for (auto& o : layer["objects"]) {
-            int id = intOf(o, "id", layer.value("name", std::string()));
-            std::string name = o.value("name", std::string());
-            if (name.empty()) name = (typeOf(o).empty() ? "marker" : typeOf(o)) + "_" + std::to_string(id);
-            if (used.count(name)) fail(name, fmt::format("two map objects are named '{}' (ids {} and {})", name, used[name], id));
-            used[name] = id;
-            objectNames_[id] = name;
-        }
+        std::string where = layerName(layer);
+        guarded(where, [&] {
+            if (layer.value("type", std::string()) != "objectgroup" || !layer.contains("objects")) return;
+            for (auto& o : layer["objects"]) {
+                int id = intOf(o, "id", where);
+                guarded(where, [&] {
+                    std::string name = o.value("name", std::string());
+                    if (name.empty()) name = (typeOf(o).empty() ? "marker" : typeOf(o)) + "_" + std::to_string(id);
+                    if (used.count(name)) fail(name, fmt::format("two map objects are named '{}' (ids {} and {})", name, used[name], id));
+                    used[name] = id;
+                    objectNames_[id] = name;
+                });
+            }
+        });
     }
 }
 
 void MapReader::objectLayer(const json& layer, json& objects) {
-    std::string layerName = layer.value("name", std::string("objects"));
-    if (!layer.contains("objects") || !layer["objects"].is_array()) fail(layerName, "an object layer needs \"objects\"");
+    std::string where = layerName(layer);
+    if (!layer.contains("objects") || !layer["objects"].is_array()) fail(where, "an object layer needs \"objects\"");
     for (auto& o : layer["objects"]) {
-        int id = intOf(o, "id", layerName);
-        std::string type = typeOf(o);
-        float x = o.value("x", 0.0f), y = o.value("y", 0.0f);
-        float w = o.value("width", 0.0f), h = o.value("height", 0.0f);
-        // Points sit where they are; rectangles by their middle; tile objects stand on their bottom edge.
-        if (o.contains("gid")) x += w / 2;
-        else if (!o.value("point", false)) {
-            x += w / 2;
-            y += h / 2;
-        }
-        platform::Vec3 p = toWorld(x, y);
-        json d = {{"name", objectNames_[id]}, {"position", {p.x, p.y}}, {"components", json::array()}};
-        if (!type.empty()) d["template"] = type;
-        if (o.contains("rotation") && o["rotation"].is_number() && o["rotation"].get<float>() != 0)
-            d["rotation"] = -o["rotation"].get<float>();  // Tiled turns clockwise
-        applyOverrides(d, properties(o));
-        if (d["components"].empty()) d.erase("components");
-        objects.push_back(std::move(d));
+        int id = intOf(o, "id", where);
+        guarded(objectNames_[id], [&] { readObject(o, id, objects); });
     }
+}
+
+void MapReader::readObject(const json& o, int id, json& objects) {
+    std::string type = typeOf(o);
+    float x = o.value("x", 0.0f), y = o.value("y", 0.0f);
+    float w = o.value("width", 0.0f), h = o.value("height", 0.0f);
+    // Points sit where they are; rectangles by their middle; tile objects stand on their bottom edge.
+    if (o.contains("gid")) x += w / 2;
+    else if (!o.value("point", false)) {
+        x += w / 2;
+        y += h / 2;
+    }
+    platform::Vec3 p = toWorld(x, y);
+    json d = {{"name", objectNames_[id]}, {"position", {p.x, p.y}}, {"components", json::array()}};
+    if (!type.empty()) d["template"] = type;
+    if (o.contains("rotation") && o["rotation"].is_number() && o["rotation"].get<float>() != 0)
+        d["rotation"] = -o["rotation"].get<float>();  // Tiled turns clockwise
+    applyOverrides(d, properties(o));
+    if (d["components"].empty()) d.erase("components");
+    objects.push_back(std::move(d));
 }
 
 json MapReader::build(const json& common) {
     if (!map_.is_object()) fail("", "a map must be a JSON object");
     width_ = intOf(map_, "width", "map");
     height_ = intOf(map_, "height", "map");
+    if (width_ < 1 || height_ < 1 || std::int64_t{width_} * height_ > kMaxMapTiles)
+        fail("map", fmt::format("the map is {} x {} tiles; a level has at least one tile and at most {}", width_, height_,
+                                kMaxMapTiles));
     if (map_.value("tilewidth", 16) != 16 || map_.value("tileheight", 16) != 16) fail("map", "tiles must be 16x16 pixels");
     if (map_.value("infinite", false)) fail("map", "infinite maps are not supported");
     heightPx_ = static_cast<float>(height_) * kTile;
@@ -277,12 +329,16 @@ json MapReader::build(const json& common) {
             if (o.value("name", std::string()) == "LevelRig") o["children"].push_back(rigOverride);
     }
     if (!map_.contains("layers")) return {{"objects", objects}};
+    if (!map_["layers"].is_array()) fail("map", "\"layers\" must be a list");
     nameObjects();
     for (auto& layer : map_["layers"]) {
-        std::string kind = layer.value("type", std::string());
-        if (kind == "tilelayer") tileLayer(layer, objects);
-        else if (kind == "objectgroup") objectLayer(layer, objects);
-        else if (kind != "imagelayer" && kind != "group") fail(layer.value("name", ""), "unknown layer type '" + kind + "'");
+        std::string where = layerName(layer);
+        guarded(where, [&] {
+            std::string kind = layer.value("type", std::string());
+            if (kind == "tilelayer") tileLayer(layer, objects);
+            else if (kind == "objectgroup") objectLayer(layer, objects);
+            else if (kind != "imagelayer" && kind != "group") fail(where, "unknown layer type '" + kind + "'");
+        });
     }
     return {{"objects", objects}};
 }

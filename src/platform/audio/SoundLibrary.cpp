@@ -4,12 +4,12 @@
 #include "platform/audio/Synth.h"
 #include "platform/core/Assets.h"
 #include "platform/core/DataError.h"
+#include "platform/core/DataLoader.h"
 #include "platform/services/Log.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 
 namespace gemhop::platform {
 
@@ -59,12 +59,12 @@ std::unique_ptr<AudioClip> SoundLibrary::load(const std::string& dataPath, std::
         std::error_code ec;
         if (!fs::is_regular_file(file, ec)) continue;
         try {
-            std::ifstream in(file);
-            if (!in) throw FieldError("cannot be read");
-            json data = json::parse(in);
+            json data = DataLoader::readJsonFile(file.string());
             return kind == Kind::Effect ? effectClip(std::string(name), data) : themeClip(std::string(name), data);
+        } catch (const DataError& e) {
+            Log::error("{}", e.what());
         } catch (const json::exception& e) {
-            Log::error("{}: not valid JSON: {}", file.string(), e.what());
+            Log::error("{}: {}", file.string(), e.what());
         } catch (const FieldError& e) {
             Log::error("{}: {}", file.string(), e.what());
         }

@@ -4,11 +4,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Reflection.h"
 #include "platform/services/Log.h"
+#include "platform/services/RegularFile.h"
 
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <set>
-#include <sstream>
 #include <unordered_map>
 
 namespace gemhop::platform {
@@ -150,8 +150,7 @@ std::unique_ptr<Object> LoadUnit::build(const json& d, Object* instanceRoot, Obj
         o.setTag(d["tag"].get<std::string>());
     }
     if (d.contains("layer")) {
-        if (!d["layer"].is_number_integer() || d["layer"].get<int>() < 0 || d["layer"].get<int>() > 31)
-            fail(&o, "layer", "expected a layer number 0..31");
+        if (!codec_detail::isLayer(d["layer"])) fail(&o, "layer", "expected a layer number 0..31, got " + d["layer"].dump());
         o.setLayer(d["layer"].get<int>());
     }
     if (d.contains("active")) {
@@ -232,14 +231,34 @@ std::unordered_map<std::string, std::string> indexTemplates(const std::string& d
 }  // namespace
 
 json DataLoader::readJsonFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw DataError(path, "", "", "cannot be read");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
+    std::string error;
+    std::optional<std::string> text = RegularFile::read(path, error);
+    if (!text) throw DataError(path, "", "", error);
+    return parseJson(*text, path);
+}
+
+json DataLoader::parseJson(std::string_view text, const std::string& file) {
+    // Brackets outside strings, counted before parsing: cheaper than a parse callback.
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > kMaxJsonDepth)
+                throw DataError(file, "", "", fmt::format("is nested more than {} levels deep", kMaxJsonDepth));
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
     try {
-        return json::parse(buffer.str());
+        return json::parse(text);
     } catch (const json::parse_error& e) {
-        throw DataError(path, "", "", std::string("is not valid JSON: ") + e.what());
+        throw DataError(file, "", "", std::string("is not valid JSON: ") + e.what());
     }
 }
 
@@ -322,6 +341,9 @@ void DataLoader::installTemplateLoader(Engine& engine) {
         auto it = index->find(name);
         if (it == index->end()) return nullptr;
         if (loading->count(name)) throw DataError(it->second, name, "template", "templates build on each other in a circle");
+        if (static_cast<int>(loading->size()) >= kMaxTemplateChain)
+            throw DataError(it->second, name, "template",
+                            fmt::format("more than {} templates build on each other", kMaxTemplateChain));
         loading->insert(name);
         struct Guard {
             std::set<std::string>& s;

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gemhop::platform {
@@ -35,8 +36,17 @@ public:
 
     // Merges an override description onto a base description.
     static nlohmann::json merge(const nlohmann::json& base, const nlohmann::json& over);
-    // Reads a JSON file; throws DataError naming the file.
+    // Deeper than any description needs; deeper documents are refused before anything walks
+    // them (a walk of a deep one would run out of stack).
+    static constexpr int kMaxJsonDepth = 100;
+    // How many templates may build on each other in one chain.
+    static constexpr int kMaxTemplateChain = 32;
+
+    // Reads a JSON file (a regular file within the data size limit); throws DataError naming
+    // the file.
     static nlohmann::json readJsonFile(const std::string& path);
+    // Parses JSON text from `file` (named in errors), refusing nesting deeper than kMaxJsonDepth.
+    static nlohmann::json parseJson(std::string_view text, const std::string& file);
 
     // Installs the template loader (data/templates/**/<name>.json) in the engine's assets.
     static void installTemplateLoader(Engine& engine);

@@ -23,14 +23,14 @@ void FieldCodec<Color>::read(Color& v, const json& j, LoadContext&) {
 
 void FieldCodec<LayerMask>::read(LayerMask& v, const json& j, LoadContext&) {
     if (j.is_object() && j.contains("bits") && j["bits"].is_number_unsigned()) {
-        v.bits = j["bits"].get<unsigned>();
+        v.bits = codec_detail::integer<unsigned>(j["bits"]);
         return;
     }
     if (!j.is_array()) throw FieldError("expected a list of layer numbers");
     v.bits = 0;
     for (auto& item : j) {
-        if (!item.is_number_integer() || item.get<int>() < 0 || item.get<int>() > 31)
-            throw FieldError("layers are numbers 0..31");
+        if (!codec_detail::isLayer(item))
+            throw FieldError("layers are numbers 0..31, got " + item.dump());
         v.bits |= 1u << item.get<int>();
     }
 }

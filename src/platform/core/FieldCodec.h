@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -37,6 +39,26 @@ inline float number(const json& j) {
 inline float component(const json& j, size_t i, float fallback) {
     return i < j.size() ? number(j[i]) : fallback;
 }
+// Whether an integer JSON value fits T, compared without wrapping (4294967296 is not 0).
+template <class T>
+bool fits(const json& j) {
+    using Limits = std::numeric_limits<T>;
+    if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max());
+    if (!j.is_number_integer()) return false;
+    std::int64_t v = j.get<std::int64_t>();
+    if (v < 0) return Limits::is_signed && v >= static_cast<std::int64_t>(Limits::min());
+    return static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(Limits::max());
+}
+template <class T>
+T integer(const json& j) {
+    if (!j.is_number_integer()) throw FieldError("expected an integer, got " + std::string(j.type_name()));
+    if (!fits<T>(j))
+        throw FieldError("the integer " + j.dump() + " is out of range (" + std::to_string(std::numeric_limits<T>::min()) +
+                         " to " + std::to_string(std::numeric_limits<T>::max()) + ")");
+    return j.get<T>();
+}
+// A physics layer number, 0..31.
+inline bool isLayer(const json& j) { return fits<int>(j) && j.get<int>() >= 0 && j.get<int>() <= 31; }
 inline void expectArray(const json& j, size_t minSize, size_t maxSize, const char* what) {
     if (!j.is_array() || j.size() < minSize || j.size() > maxSize)
         throw FieldError(std::string("expected ") + what);
@@ -47,7 +69,7 @@ template <>
 struct FieldCodec<bool> {
     static void read(bool& v, const json& j, LoadContext&) {
         if (j.is_boolean()) v = j.get<bool>();
-        else if (j.is_number_integer()) v = j.get<int>() != 0;
+        else if (j.is_number_integer()) v = j.is_number_unsigned() ? j.get<std::uint64_t>() != 0 : j.get<std::int64_t>() != 0;
         else throw FieldError("expected true or false, got " + std::string(j.type_name()));
     }
     static json write(const bool& v) { return v; }
@@ -56,8 +78,7 @@ struct FieldCodec<bool> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static void read(T& v, const json& j, LoadContext&) {
-        if (!j.is_number_integer()) throw FieldError("expected an integer, got " + std::string(j.type_name()));
-        v = j.get<T>();
+        v = codec_detail::integer<T>(j);
     }
     static json write(const T& v) { return v; }
 };
@@ -74,7 +95,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static void read(T& v, const json& j, LoadContext&) {
-        if (j.is_number_integer()) { v = static_cast<T>(j.get<int>()); return; }
+        if (j.is_number_integer()) { v = static_cast<T>(codec_detail::integer<int>(j)); return; }
         if (j.is_string()) {
             for (auto& [name, value] : EnumNames<T>::names)
                 if (name == j.get<std::string>()) { v = static_cast<T>(value); return; }

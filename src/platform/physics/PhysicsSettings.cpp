@@ -1,11 +1,12 @@
 #include "platform/physics/PhysicsSettings.h"
 
 #include "platform/core/DataError.h"
+#include "platform/core/DataLoader.h"
 #include "platform/services/Log.h"
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <filesystem>
 
 namespace gemhop::platform {
 namespace {
@@ -124,18 +125,17 @@ PhysicsSettings PhysicsSettings::fromJson(const nlohmann::json& doc, const std::
 }
 
 PhysicsSettings PhysicsSettings::load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
         Log::error("Physics settings '{}' not found; using gravity (0, -9.81) with every layer meeting every other", path);
         return {};
     }
     try {
-        nlohmann::json doc = nlohmann::json::parse(in);
-        return fromJson(doc, path);
+        return fromJson(DataLoader::readJsonFile(path), path);
     } catch (const DataError& e) {
         Log::error("{}; using the default physics settings", e.what());
     } catch (const std::exception& e) {
-        Log::error("{}: not valid JSON ({}); using the default physics settings", path, e.what());
+        Log::error("{}: {}; using the default physics settings", path, e.what());
     }
     return {};
 }

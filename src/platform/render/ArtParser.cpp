@@ -1,13 +1,13 @@
 #include "platform/render/ArtParser.h"
 
 #include "platform/render/ArtError.h"
+#include "platform/services/RegularFile.h"
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 namespace gemhop::platform {
@@ -182,7 +182,8 @@ private:
             int v[4];
             for (int i = 0; i < 4; ++i) {
                 auto n = parseInt(w[i + 1]);
-                if (!n || *n < 0) fail(no, "border sizes are whole numbers of pixels, 0 or more");
+                if (!n || *n < 0 || *n > ArtParser::kMaxFrameSize)
+                    fail(no, "border sizes are whole numbers of pixels, 0 to " + std::to_string(ArtParser::kMaxFrameSize));
                 v[i] = *n;
             }
             current_->border = {v[0], v[1], v[2], v[3]};
@@ -250,7 +251,7 @@ private:
             case Pivot::BottomLeft: current_->pivot = {0, h}; break;
         }
         auto& b = current_->border;
-        if (b.left + b.right >= f.width || b.top + b.bottom >= f.height)
+        if (std::int64_t{b.left} + b.right >= f.width || std::int64_t{b.top} + b.bottom >= f.height)
             fail(borderLine_, "the borders of '" + current_->name + "' leave no middle in its " +
                                   std::to_string(f.width) + "x" + std::to_string(f.height) + " frame");
         (void)no;
@@ -277,11 +278,10 @@ ArtSheet ArtParser::parse(std::string_view text, const std::string& file) { retu
 
 ArtSheet ArtParser::parseFile(const std::string& path, const std::string& displayName) {
     const std::string& name = displayName.empty() ? path : displayName;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ArtError(name, 0, "cannot be read");
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return parse(buffer.str(), name);
+    std::string error;
+    std::optional<std::string> text = RegularFile::read(path, error);
+    if (!text) throw ArtError(name, 0, error);
+    return parse(*text, name);
 }
 
 }  // namespace gemhop::platform

@@ -1,11 +1,12 @@
 #include "platform/render/RenderSettings.h"
 
+#include "platform/core/DataError.h"
+#include "platform/core/DataLoader.h"
 #include "platform/services/Log.h"
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 
 namespace gemhop::platform {
 
@@ -39,10 +40,13 @@ bool RenderSettings::load(const std::string& dataPath) {
         set(RenderSettings{});
         return false;
     };
-    std::ifstream in(path);
-    if (!in) return fail("cannot be read");
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return fail("not a JSON object");
+    nlohmann::json j;
+    try {
+        j = DataLoader::readJsonFile(path);
+    } catch (const DataError& e) {
+        return fail(e.message());
+    }
+    if (!j.is_object()) return fail("not a JSON object");
     if (j.contains("canvas")) {
         const auto& c = j["canvas"];
         if (!c.is_array() || c.size() != 2 || !c[0].is_number_integer() || !c[1].is_number_integer())

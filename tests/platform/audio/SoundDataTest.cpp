@@ -212,7 +212,7 @@ TEST_F(SoundLibraryFiles, WrongNamesAndBadFilesGiveNothingAndSayWhy) {
         {"missing", "sound 'missing': no "},
         {"../secrets", "not a sound name"},
         {"", "not a sound name"},
-        {"broken", "broken.json: not valid JSON"},
+        {"broken", "broken.json: is not valid JSON"},
         {"typo", "typo.json: envelop: unknown key"},
         {"empty", "empty.json: channels: no channel has any length"},
     };

@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 using namespace gemhop::platform;
 using gemhop::testing::Harness;
 using gemhop::testing::HarnessOptions;
@@ -164,8 +169,40 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"bad_enum", "bad_enum.json", "A", "Probe.kind", "unknown value 'Sideways'"},
                       BadCase{"bad_json", "bad_json.json", "", "", "not valid JSON"},
                       BadCase{"bad_missing_template", "bad_missing_template.json", "A", "template", "no template named 'Ghost'"},
-                      BadCase{"bad_circle", "LoopA.json", "", "template", "circle"}),
+                      BadCase{"bad_circle", "LoopA.json", "", "template", "circle"},
+                      BadCase{"bad_layer_range", "bad_layer_range.json", "A", "layer", "expected a layer number 0..31, got 4294967296"},
+                      BadCase{"bad_int_range", "bad_int_range.json", "A", "Probe.count", "the integer 4294967296 is out of range"},
+                      BadCase{"bad_deep", "bad_deep.json", "", "", "nested more than 100 levels deep"}),
     [](const auto& info) { return std::string(info.param.scene); });
+
+// A chain of templates each building on the next, longer than any real one, is an error and
+// not a descent until the stack runs out.
+TEST(Loader, ATooLongChainOfTemplatesIsAnError) {
+    namespace fs = std::filesystem;
+    fs::path data = fs::temp_directory_path() / ("gemhop-chain-" + std::to_string(::getpid()));
+    fs::create_directories(data / "templates");
+    fs::create_directories(data / "scenes");
+    const int links = 2000;
+    for (int i = 0; i < links; ++i) {
+        std::ofstream out(data / "templates" / ("Link" + std::to_string(i) + ".json"));
+        if (i + 1 < links) out << R"({ "template": "Link)" << i + 1 << R"(" })";
+        else out << "{}";
+    }
+    std::ofstream(data / "scenes" / "chain.json") << R"({ "objects": [ { "name": "A", "template": "Link0" } ] })";
+    HarnessOptions o;
+    o.dataPath = data.string();
+    std::string message;
+    {
+        Harness h(o);
+        int id = Log::addListener([&](LogType t, std::string_view m) {
+            if (t == LogType::Error) message = m;
+        });
+        EXPECT_FALSE(h.loadScene("chain"));
+        Log::removeListener(id);
+    }
+    EXPECT_NE(message.find("more than 32 templates build on each other"), std::string::npos) << message;
+    fs::remove_all(data);
+}
 
 TEST(Loader, DumpWritesRegisteredFields) {
     Harness h(fixtureData());

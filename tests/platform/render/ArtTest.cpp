@@ -96,6 +96,8 @@ TEST(ArtParser, FaultsNameTheFileAndLine) {
         {"sprite a\nsprite b\n", 1, "sprite 'a' has no frame"},
         {"sprite a\nframe\n\n", 2, "the frame has no rows of pixels"},
         {"color K #000\nsprite a\nborder 1 0 1 0\nframe\nKK\n", 3, "the borders of 'a' leave no middle"},
+        // borders whose sum would wrap round to a small number
+        {"color K #000\nsprite a\nborder 2147483647 0 2147483647 0\nframe\nKK\n", 3, "border sizes are whole numbers of pixels, 0 to 512"},
         {"color K #000\nsprite a\nframe\nK\n\nsprite a\n", 6, "sprite 'a' is already defined on line 2"},
         {"sprite bad name\n", 1, "expected 'sprite <name>'"},
         {"sprite a\npivot left\n", 2, "unknown pivot 'left'"},
@@ -114,8 +116,14 @@ TEST(ArtParser, FaultsNameTheFileAndLine) {
     }
 }
 
-TEST(ArtParser, MissingFileIsAnError) {
+TEST(ArtParser, MissingFilesAndSpecialFilesAreErrors) {
     EXPECT_THROW(ArtParser::parseFile("/nonexistent/x.art"), ArtError);
+    try {
+        ArtParser::parseFile("/dev/zero");  // would be read without end
+        ADD_FAILURE() << "no error";
+    } catch (const ArtError& e) {
+        EXPECT_NE(e.message().find("is not a regular file"), std::string::npos) << e.message();
+    }
 }
 
 TEST(AtlasPacker, PlacesEverythingApartAndInside) {
