@@ -99,6 +99,8 @@ TEST(KeyValueStoreCrash, EveryFlushThatReturnedSurvivesSigkill) {
         close(fds[0]);
         killedMidRun += reports > 0;
 
+        // A kill in the first moments can come before the writer has made the file at all.
+        if (confirmed == 0 && !fs::exists(file)) continue;
         ASSERT_EQ(integrityCheck(file), "ok");
         KeyValueStore s(file);
         ASSERT_TRUE(s.movedAsidePath().empty()) << "the store was found corrupt";
