@@ -337,6 +337,7 @@ def write(name, data):
         f.write("\n")
 
 
-write("LevelRig", rig())
-write("ScorePopup", popup("ScorePopup", "100", "ScoreEarnedText", WHITE))
-write("GemSpentPopup", popup("GemSpentPopup", "-1", "GemSpentPopup", "#73eff7"))
+if __name__ == "__main__":
+    write("LevelRig", rig())
+    write("ScorePopup", popup("ScorePopup", "100", "ScoreEarnedText", WHITE))
+    write("GemSpentPopup", popup("GemSpentPopup", "-1", "GemSpentPopup", "#73eff7"))

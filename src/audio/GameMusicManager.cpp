@@ -68,6 +68,13 @@ void GameMusicManager::Resume() {
     state = 3;
 }
 
+void GameMusicManager::ContinueMenuTheme() {
+    if (state == 1) return;
+    Stop();
+    Play(0);
+    state = 1;
+}
+
 void GameMusicManager::Mute() {
     if (audioSource) audioSource->setVolume(0);
     isMuted = true;

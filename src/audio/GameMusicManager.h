@@ -31,6 +31,9 @@ public:
     void Resume();
     void Mute();
     void Unmute();
+    // The menu theme from its start unless it is playing already (state 1): the menu and the
+    // level map both ask for it, so moving between them keeps it going.
+    void ContinueMenuTheme();
 
     static constexpr float kFadeRate = 1.5f;  // volume per second of game time
 };

@@ -211,9 +211,7 @@ void LevelManager::update() {
         case GameStates::PausedScreen:
             if (pauseCompleted && back) {
                 OtherDialogsManager* dialogs = otherDialogsManager.get();
-                bool dialogOpen = dialogs && (dialogs->isGemsUnlockedActive || dialogs->isGemsPanelActive ||
-                                              dialogs->isSkinsPanelActive || dialogs->isAddOnPanelActive);
-                if (dialogOpen) closeTopDialog();
+                if (dialogs && dialogs->anyDialogActive()) dialogs->closeTopDialog();
                 else UnPauseGame();
             }
             break;
@@ -249,18 +247,7 @@ void LevelManager::update() {
 }
 
 void LevelManager::closeTopDialog() {
-    OtherDialogsManager* d = otherDialogsManager.get();
-    if (!d) return;
-    // The first open dialog closes once it has finished appearing; later ones are not looked at.
-    if (d->isGemsUnlockedActive) {
-        if (d->isGemsUnlockedCompleted) d->YouGotGemsFadeOut();
-    } else if (d->isGemsPanelActive) {
-        if (d->isGemsPanelCompleted) d->GemsPanelFadeOut();
-    } else if (d->isSkinsPanelActive) {
-        if (d->isSkinsPanelCompleted) d->SkinsPanelFadeOut();
-    } else if (d->isAddOnPanelActive) {
-        if (d->isAddOnPanelCompleted) d->AddOnPanelFadeOut();
-    }
+    if (OtherDialogsManager* d = otherDialogsManager.get()) d->closeTopDialog();
 }
 
 void LevelManager::DecreaseGameSecleft() {

@@ -1,7 +1,5 @@
 // LevelManager: the sound switch, the dialog entry points, links and the on-screen controls.
 #include "ads/AdManager.h"
-#include "audio/GameMusicManager.h"
-#include "audio/GameSoundManager.h"
 #include "level/LevelManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
@@ -9,10 +7,10 @@
 #include "platform/services/UrlOpener.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "player/PlayerController.h"
 #include "progress/GameManager.h"
 #include "ui/OtherDialogsManager.h"
+#include "ui/SoundSwitch.h"
 
 namespace gemhop {
 
@@ -29,17 +27,7 @@ void LevelManager::clickSound() {
 
 void LevelManager::applySoundSwitch() {
     bool on = gameManager ? gameManager->IsSoundEnabled : true;
-    if (soundButton)
-        if (auto* image = soundButton->getComponent<Image>()) image->setSprite(on ? unMutedSprite.get() : mutedSprite.get());
-    auto* music = GameMusicManager::instance;
-    auto* sound = GameSoundManager::instance;
-    if (on) {
-        if (music) music->Unmute();
-        if (sound) sound->Unmute();
-    } else {
-        if (music) music->Mute();
-        if (sound) sound->Mute();
-    }
+    SoundSwitch::Apply(on, soundButton.get(), unMutedSprite.get(), mutedSprite.get());
 }
 
 void LevelManager::SetSound() {

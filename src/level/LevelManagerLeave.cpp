@@ -58,11 +58,11 @@ void LevelManager::changeSceneIfFaded() {
     }
     if (target.empty()) return;
     fadeCompleted = false;  // one request; the load ends this scene
-    // A scene not made yet (this build has few levels and no level map) leads to the title
-    // rather than leaving the player behind a black screen.
+    // A level not made yet leads to the level map rather than leaving the player behind a
+    // black screen (the map shows such levels as unavailable).
     if (!scenes.exists(target)) {
-        Log::warning("LevelManager: there is no scene '{}' yet; going to the title", target);
-        target = "0A";
+        Log::warning("LevelManager: there is no scene '{}' yet; going to the level map", target);
+        target = "0B";
     }
     scenes.load(target);
 }

@@ -23,6 +23,24 @@ public:
     virtual void GemIndicatorFadedIn() = 0;
     virtual void GemIndicatorFadedOut() = 0;
     virtual void CallUpdateGemsText2() = 0;
+
+    bool anyDialogActive() const {
+        return isGemsUnlockedActive || isGemsPanelActive || isSkinsPanelActive || isAddOnPanelActive;
+    }
+    // The Back key: the first open dialog in this order (gems unlocked, gems, skins, add-on)
+    // fades out once it has finished appearing; while it is still appearing nothing happens,
+    // and the ones after it are not looked at.
+    void closeTopDialog() {
+        if (isGemsUnlockedActive) {
+            if (isGemsUnlockedCompleted) YouGotGemsFadeOut();
+        } else if (isGemsPanelActive) {
+            if (isGemsPanelCompleted) GemsPanelFadeOut();
+        } else if (isSkinsPanelActive) {
+            if (isSkinsPanelCompleted) SkinsPanelFadeOut();
+        } else if (isAddOnPanelActive && isAddOnPanelCompleted) {
+            AddOnPanelFadeOut();
+        }
+    }
 };
 
 }  // namespace gemhop

@@ -168,8 +168,8 @@ TEST(TestLevel, GemReviveSpendsTenAndRespawnsWithoutGameOver) {
     EXPECT_NE(s.h.find("LevelRig/Revive"), nullptr);
 }
 
-// This build has no level 2 yet: the next level leads to the title instead of a black screen.
-TEST(TestLevel, NextLevelThatDoesNotExistYetLeadsToTheTitle) {
+// This build has no level 2 yet: the next level leads to the level map instead of a black screen.
+TEST(TestLevel, NextLevelThatDoesNotExistYetLeadsToTheLevelMap) {
     SceneOne s;
     ASSERT_NE(s.lm, nullptr);
     dieInPlay(s);
@@ -178,7 +178,7 @@ TEST(TestLevel, NextLevelThatDoesNotExistYetLeadsToTheTitle) {
     ASSERT_NE(s.h.find("LevelRig/GameOver"), nullptr);
     s.tap("GameOver/Panel/NextButton");
     s.h.stepSeconds(1);
-    EXPECT_EQ(s.h.engine().scenes().activeName(), "0A");
+    EXPECT_EQ(s.h.engine().scenes().activeName(), "0B");
 }
 
 }  // namespace

@@ -41,6 +41,9 @@ public:
     void touchDown(int id, platform::Vec2 position);
     void touchMove(int id, platform::Vec2 position);
     void touchUp(int id, platform::Vec2 position);
+    // Touches the middle of the widget at `path` and lets go (two frames); false when the
+    // widget is not on a canvas now.
+    bool tapWidget(const std::string& path);
 
     platform::Object* find(const std::string& nameOrPath) const { return engine_->scene().find(nameOrPath); }
     template <class T>

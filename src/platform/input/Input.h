@@ -33,6 +33,8 @@ public:
     bool backPressed() const {
         return getKeyDown(BackKey) || getKeyDown(Key::PadBack) || getKeyDown(Key::PadStart);
     }
+    // The Back key, or a gamepad's Back, is held down now.
+    bool backHeld() const { return getKey(BackKey) || getKey(Key::PadBack); }
 
     const std::vector<Touch>& touches() const { return touches_; }
     const Touch* touch(int id) const;

@@ -4,10 +4,13 @@
 #include "platform/core/Object.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/core/Time.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace gemhop::platform {
 
@@ -130,6 +133,23 @@ void UiSystem::paint(GraphicsDevice& device, bool worldCanvases) {
         c.a *= n.alpha;
         if (c.a <= 0) continue;
         n.graphic->paint(painter, n.rect.rounded(), c, n.scale.x < 0, n.scale.y < 0);
+    }
+    if (!worldCanvases) paintFocus(painter);
+}
+
+// The keyboard focus of the navigator in charge, over every canvas, gently pulsing.
+void UiSystem::paintFocus(Painter& painter) {
+    FocusNavigator* nav = FocusNavigator::top();
+    if (!nav || !nav->focusVisible || !nav->focused) return;
+    for (auto& n : layout_.nodes()) {
+        if (n.selectable != nav->focused.get() || !n.interactable || n.alpha <= 0) continue;
+        float pad = static_cast<float>(nav->padding);
+        RectI r = Rect{n.rect.x - pad, n.rect.y - pad, n.rect.w + 2 * pad, n.rect.h + 2 * pad}.rounded();
+        float pulse = 0.5f + 0.5f * std::sin(static_cast<float>(Time::realtimeSinceStartup()) * 6.0f);
+        Color tint{1, 1, 1, 0.7f + 0.3f * pulse};
+        if (Sprite* s = nav->focusSprite.get()) painter.sliced(*s, r, tint);
+        else painter.outline(r, tint);
+        return;
     }
 }
 

@@ -3,8 +3,8 @@
 // frame has arrived (step 1, before any update, also while the time scale is 0),
 // touches are delivered to the widgets, so an on-screen control acts in the frame it
 // is touched; in the animation step the immediate-mode clients draw their windows. At drawing time the
-// world canvases, the screen canvases and then the immediate-mode windows are drawn
-// over the world.
+// world canvases, the screen canvases, the keyboard focus frame (FocusNavigator) and
+// then the immediate-mode windows are drawn over the world.
 //
 // A touch belongs to the widget it went down on (the topmost widget there that catches
 // touches; the button or slider on it or above it handles it), until it comes up. A
@@ -21,6 +21,7 @@ namespace gemhop::platform {
 
 class Engine;
 class GraphicsDevice;
+class Painter;
 class Selectable;
 
 class UiSystem : public EngineSystem {
@@ -43,6 +44,8 @@ public:
     void paint(GraphicsDevice& device, bool worldCanvases);
 
 private:
+    void paintFocus(Painter& painter);
+
     struct Hold {
         int touch;
         Ref<Selectable> target;

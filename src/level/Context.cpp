@@ -1,0 +1,21 @@
+#include "level/Context.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+
+namespace gemhop {
+
+bool Context::isInit = false;
+float Context::timeStartGame = 0;
+bool Context::hasShowCrossPromotion = false;
+platform::Ref<PanelPromotion> Context::panelPromotion;
+
+void Context::Init() {
+    if (isInit) return;
+    isInit = true;
+    // The ad arbiter is asked to load its ads here once it is part of the build; until then
+    // there is nothing to load.
+    timeStartGame = platform::Engine::exists() ? static_cast<float>(platform::Time::realtimeSinceStartup()) : 0.0f;
+}
+
+}  // namespace gemhop
