@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "progress/DataManager.h"
 #include "progress/GameManager.h"
+#include "support/AnalyticsLog.h"
 #include "support/Harness.h"
 #include "ui/LevelSelectionManager.h"
 #include "ui/Level_Button.h"
@@ -126,7 +127,11 @@ TEST(LevelMap, TheIceWorldHasItsOwnLockAndAFreshStartOpensOnlyLevelOne) {
     EXPECT_NEAR(m.cameraX(), 12.0f + 24.0f * 3, 0.01f);
 }
 
-TEST(LevelMap, ALevelButtonFadesTheMusicAndLoadsThatLevelByName) {
+TEST(LevelMap, ALevelButtonIsLoggedFadesTheMusicAndLoadsThatLevelByName) {
+    struct FreshAnalytics {
+        FreshAnalytics() { gemhop::testing::resetAnalytics(); }
+        ~FreshAnalytics() { gemhop::testing::resetAnalytics(); }
+    } fresh;
     Map m({{"levelsUnlocked", 41}});
     DataManager::SetRewardBoxHiddenShow(1);
     m.h.stepSeconds(0.8);
@@ -138,6 +143,11 @@ TEST(LevelMap, ALevelButtonFadesTheMusicAndLoadsThatLevelByName) {
     m.h.stepSeconds(0.7);
     EXPECT_EQ(m.h.engine().scenes().activeName(), "41");
     EXPECT_EQ(DataManager::RewardBoxHiddenShow(), 0);
+    auto events = gemhop::testing::sentEvents(m.h);
+    using gemhop::testing::SentEvent;
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events[0], (SentEvent{"button_press", {{"btnid", "btn_level_1"}}}));
+    EXPECT_EQ(events[1], (SentEvent{"button_press", {{"btnid", "btn_level_41"}}}));
 }
 
 TEST(LevelMap, HomeGoesBackToTheMenuAndBackAloneStaysOnTheMap) {

@@ -8,7 +8,7 @@ from make_level_rig import call, canvas, rect, text  # noqa: E402  (the level ri
 import layout  # noqa: E402
 
 SHADOW = "#1a1c2c"
-KEPT = [{"template": "GameManager"}, {"template": "GameMusicManager"}, {"template": "GameSoundManager"},
+KEPT = [{"template": "UIHandler"}, {"template": "GameManager"}, {"template": "GameMusicManager"}, {"template": "GameSoundManager"},
         {"template": "InitGame"}, {"name": "IngameConsole", "components": [{"type": "IngameConsole"}]}]
 VIEW = layout.W / 16.0  # world units
 
