@@ -231,3 +231,15 @@ def pyramid(rnd, stone, w, h):
             c = stone[1] if lit else stone[2]
         pic.set(x, y, c)
     return pic
+
+
+def signpost(rnd, wood, board="#e8b878"):
+    """A wooden sign pointing the way in."""
+    w, h = 16, 16
+    pic = Picture(w, h)
+    shade(Mask(w, h).box(6, 6, 8, 15), wood[0], wood[1], wood[2], picture=pic)
+    arrow = Mask(w, h).polygon([(1, 2), (11, 2), (14.5, 5.5), (11, 9), (1, 9)])
+    shade(arrow, board, wood[0], wood[1], picture=pic)
+    for x in range(3, 10, 2):
+        pic.set(x, 5, wood[2])
+    return pic

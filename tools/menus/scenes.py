@@ -244,11 +244,14 @@ def level_map():
                                              {"type": "Text", "text": "0/300", "alignment": "MiddleLeft",
                                               "color": "#fff4c8", "shadowColor": SHADOW, "raycastTarget": False}]}]),
         btn("VideoButton", (1, 1), (-36, -5), (24, 24), "map_video", [call("ViewAdPressed", "LevelSelection")],
-            pivot=(1, 1), children=[img("Gem", (0.5, 0), (5, -9), (9, 8), "icon_gem", pivot=(0, 0)),
-                                    text("Bonus", (0.5, 0), (4, -9), (14, 8), "+8", "LowerRight")]),
+            pivot=(1, 1), children=[{
+                "name": "Bonus", "components": [rect((0.5, 0), (2, -10), (14, 8), pivot=(1, 0)),
+                               {"type": "Text", "text": "+8", "alignment": "LowerRight", "color": "#f4f4f4",
+                                "shadowColor": SHADOW, "raycastTarget": False}]},
+                img("Gem", (0.5, 0), (3, -10), (9, 8), "icon_gem", pivot=(0, 0))]),
         btn("SkinsButton", (1, 1), (-6, -5), (24, 24), "map_skins", [call("SkinButtonPressed", "LevelSelection")],
             pivot=(1, 1)),
-        img("Marker", (0.5, 1), (0, 3), (7, 6), "map_marker", pivot=(0.5, 0), extra=[animator("marker_bob")]),
+        img("Marker", (0.5, 1), (0, 2), (11, 9), "map_marker", pivot=(0.5, 0), extra=[animator("marker_bob")]),
         fade(extra=[animator("screen_from_black", unscaled=True)]),
     ])
     root = {"name": "LevelSelection",

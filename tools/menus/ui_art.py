@@ -282,8 +282,9 @@ def arrow():
 
 def marker():
     """The arrow that bobs over the highest open level."""
-    rows = ["#######", "#yyyyy#", ".#yyy#.", ".#yYy#.", "..#Y#..", "...#..."]
-    return from_rows(rows, {"#": K, "y": "#ffcd75", "Y": "#ef7d57"})
+    rows = ["KKKKKKKKKKK", "KwyyyyyyyyK", "KyyyyyyyYYK", ".KyyyyyYYK.", "..KyyyYYK..", "...KyYYK...",
+            "....KYK....", ".....K.....", "..........."]
+    return from_rows(rows, {"K": K, "w": "#fff4c8", "y": "#ffcd75", "Y": "#ef7d57"})
 
 
 def focus_frame():

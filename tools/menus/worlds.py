@@ -30,7 +30,7 @@ THEMES = {
     "ice": {
         "sky": ["#6a8ec8", "#8ab0e0", "#b0d0f0", "#d8ecfc"],
         "far": ["#c8dcf0", "#94b0c2", "#6a84a8"], "far_snow": "#ffffff",
-        "hills": ["#e8f4ff", "#c8dcf0", "#a0bcd8"],
+        "hills": ["#f4faff", "#d8e8f8", "#b0c8e0"],
         "land": ["#f4faff", "#e4f0fc", "#cfe2f4", "#b8d0e8"],
         "tuft": "#ffffff", "flowers": ["#73eff7", "#c8dcf0"],
         "road": ["#566c86", "#a8c4e4", "#c8dcf4", "#8aa8cc"],
@@ -123,10 +123,11 @@ def ridge(pic, noise, base, amp, colours, snow=None, cell=(60, 26, 11), seed_x=0
         top = int(heights[x])
         slope = heights[min(W - 1, x + 2)] - heights[max(0, x - 2)]
         for y in range(max(0, top), H):
+            # light falls from the top left: slopes rising to the right are lit
             c = colours[1]
-            if slope > 0.6 and y < top + 40:
+            if slope < -0.6 and y < top + 40:
                 c = colours[0]
-            elif slope < -0.6 and y < top + 40:
+            elif slope > 0.6 and y < top + 40:
                 c = colours[2]
             if snow and peak and y < top + 4 + ((x * 5) % 4) and top < base - amp * 0.5:
                 c = snow
@@ -208,7 +209,7 @@ def button_beds(pic, world, theme):
                 pic.px[py][px] = shadow
 
 
-def sun(pic, theme, at=(262, 28)):
+def sun(pic, theme, at=(298, 24)):
     if theme.get("sun") == "dusk":
         cx, cy, r = 300, layout.HORIZON - 4, 22
         cols = ["#ffe8a0", "#ffcd75", "#ffa860"]
@@ -222,7 +223,7 @@ def sun(pic, theme, at=(262, 28)):
 
 
 def moon(pic):
-    cx, cy, r = 250, 26, 12
+    cx, cy, r = 300, 22, 12
     m = Mask(W, H).disc(cx, cy, r)
     bite = Mask(W, H).disc(cx + 6, cy - 4, r - 1)
     for x, y in m.cells():
@@ -335,7 +336,7 @@ def far_layers(pic, theme, rnd, noise):
             pic.paste(m, x0, layout.HORIZON - h + 4)
         ridge(pic, noise, layout.HORIZON + 2, 6, theme["hills"], cell=(50, 20, 9), seed_x=500)
         return
-    ridge(pic, noise, layout.HORIZON - 8, 28, theme["far"], theme.get("far_snow"), seed_x=0, peak=True)
+    ridge(pic, noise, layout.HORIZON + 4, 40, theme["far"], theme.get("far_snow"), seed_x=0, peak=True)
     if theme.get("pyramids"):
         for x0, w, h in ((60, 56, 30), (112, 36, 20), (268, 44, 24)):
             pic.paste(props.pyramid(rnd, theme["wall"], w, h), x0, layout.HORIZON - h + 2)
@@ -372,8 +373,13 @@ def world_picture(world):
     gx = W - gate.w + (4 if world < 5 else 2)
     gy = int(last[1] + 12 - gate.h)
     placer.take(gx, gy, gate.w, gate.h)
+    if world == 1:
+        sign = props.signpost(rnd, theme["trunk"])
+        sx, sy = 6, layout.ROW_Y[0] - 26
+        pic.paste(sign, sx, sy)
+        placer.take(sx, sy, sign.w, sign.h)
     sprinkle(pic, theme, rnd, placer.free)
-    scatter(pic, theme, rnd, placer, 26)
+    scatter(pic, theme, rnd, placer, 40)
     pic.paste(gate, gx, gy)
     return pic
 

@@ -196,7 +196,8 @@ void FocusNavigator::update() {
     bool confirmDown = anyDown(in, kConfirm);
     bool confirmUp = pressedByKey_ && !anyHeld(in, kConfirm);
     bool keyUsed = dir.x != 0 || dir.y != 0 || confirmDown;
-    if (!keyUsed && !confirmUp && !focused) return;
+    // With no key and no frame shown there is nothing to follow or draw this frame.
+    if (!keyUsed && !confirmUp && !(focused && focusVisible)) return;
 
     collect(ui->freshLayout());
     const Candidate* current = find(focused.get());
