@@ -2,6 +2,7 @@
 // locks and stars from the stored progress, the star total, starting a level, the way back
 // to the menu and the Back key.
 #include "audio/GameMusicManager.h"
+#include "level/FakeDialogs.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
@@ -15,7 +16,6 @@
 #include "support/Harness.h"
 #include "ui/LevelSelectionManager.h"
 #include "ui/Level_Button.h"
-#include "ui/OtherDialogsManager.h"
 
 #include <gtest/gtest.h>
 
@@ -160,43 +160,27 @@ TEST(LevelMap, HomeGoesBackToTheMenuAndBackAloneStaysOnTheMap) {
     EXPECT_EQ(m.h.engine().scenes().activeName(), "0A");
 }
 
-// The skins, gems and add-on dialogs as the map sees them: flags and fades.
-class Dialogs : public OtherDialogsManager {
-public:
-    std::string closed;
-    void YouGotGemsFadeOut() override { closed = "gems unlocked"; }
-    void GemsPanelFadeOut() override { closed = "gems"; }
-    void SkinsPanelFadeOut() override { closed = "skins"; }
-    void AddOnPanelFadeOut() override { closed = "add-on"; }
-    void UpdateAddOnDisplay() override {}
-    void AddOnPanelFadeIn() override {}
-    void SkinsPanelFadeIn() override { isSkinsPanelActive = true; }
-    void GemIndicatorFadedIn() override {}
-    void GemIndicatorFadedOut() override {}
-    void CallUpdateGemsText2() override {}
-};
-
-TEST(LevelMap, BackClosesOnlyTheFirstDialogThatHasFinishedAppearing) {
+TEST(LevelMap, TheSkinsButtonOpensItsDialogAndBackClosesOnlyTheFirstThatHasFinishedAppearing) {
     Map m;
-    Object* holder = m.h.scene().createObject("OtherDialogsManager");
-    auto* d = holder->addComponent<Dialogs>();
-    m.map->otherDialogsManager = d;
+    auto* d = m.h.scene().createObject("OtherDialogsManager")->addComponent<gemhop::testing::FakeDialogs>();
+    m.map->otherDialogsManager = d;  // as if the scene had it from the start
     m.tap("LevelSelection/HUD/SkinsButton");
-    EXPECT_TRUE(d->isSkinsPanelActive);
+    EXPECT_EQ(d->skinsFadeIns, 1);
+    d->isSkinsPanelActive = true;
 
     struct Case {
         bool gemsActive, gemsCompleted, skinsCompleted;
-        const char* closes;
+        int skinsClosed, gemsClosed;  // counted since the start
     };
-    for (Case c : {Case{false, false, false, ""}, Case{false, false, true, "skins"}, Case{true, false, true, ""},
-                   Case{true, true, true, "gems"}}) {
-        d->closed.clear();
+    for (Case c : {Case{false, false, false, 0, 0}, Case{false, false, true, 1, 0}, Case{true, false, true, 1, 0},
+                   Case{true, true, true, 1, 1}}) {
         d->isGemsPanelActive = c.gemsActive;
         d->isGemsPanelCompleted = c.gemsCompleted;
         d->isSkinsPanelCompleted = c.skinsCompleted;
         m.h.tapKey(Key::Escape);
         m.h.step(2);
-        EXPECT_EQ(d->closed, c.closes);
+        EXPECT_EQ(d->skinsFadeOuts, c.skinsClosed);
+        EXPECT_EQ(d->gemsFadeOuts, c.gemsClosed);
     }
     EXPECT_EQ(m.h.engine().scenes().activeName(), "0B");
 }
