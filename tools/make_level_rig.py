@@ -311,8 +311,10 @@ def rig():
              "wonScoreText": "GameWon/Panel/Score", "wonGemsText": "GameWon/Panel/Gems"},
         ],
     }
+    # Below the level; the level loader sizes it from the map.
+    bottom_shredder = {"template": "BottomShredder", "name": "BottomShredder", "position": [0, -3]}
     return {"name": "LevelRig",
-            "children": [camera, level, hud(), ready_banner(), hurry_up(), fix_fill(pause_panel()),
+            "children": [camera, level, bottom_shredder, hud(), ready_banner(), hurry_up(), fix_fill(pause_panel()),
                          fix_fill(revive_panel()), fix_fill(game_over_panel()), fix_fill(game_won_panel()),
                          fix_fill(fade_panel())]}
 

@@ -23,6 +23,11 @@ constexpr unsigned kFlipFlags = 0xE0000000u;
 // map's tile count is checked before anything is sized from it.
 constexpr std::int64_t kMaxMapTiles = std::int64_t{1} << 22;  // such as 16384 x 256
 constexpr std::int64_t kMaxGid = ~kFlipFlags;                 // a tile number without its flip bits
+// The bottom shredder: its top this far below the map, this deep, reaching this far
+// beyond either side (world units).
+constexpr float kBottomShredderGap = 1;
+constexpr float kBottomShredderDepth = 4;
+constexpr float kBottomShredderMargin = 8;
 
 struct TileInfo {
     std::string sprite;
@@ -320,14 +325,25 @@ json MapReader::build(const json& common) {
 
     json objects = json::array();
     if (common.contains("objects")) objects = common["objects"];
+    auto overrideRigChild = [&objects](json child) {
+        for (auto& o : objects)
+            if (o.value("name", std::string()) == "LevelRig") o["children"].push_back(child);
+    };
     // Map properties set fields of the rig's LevelManager.
     json mapProps = properties(map_);
     if (!mapProps.empty()) {
         json rigOverride = {{"name", "LevelManager"}, {"components", json::array()}};
         applyOverrides(rigOverride, mapProps);
-        for (auto& o : objects)
-            if (o.value("name", std::string()) == "LevelRig") o["children"].push_back(rigOverride);
+        overrideRigChild(rigOverride);
     }
+    // The rig's bottom shredder spans the whole map and more, just below it: whatever
+    // falls out of the level, anywhere, is switched off.
+    float mapWidth = static_cast<float>(width_);
+    overrideRigChild({{"name", "BottomShredder"},
+                      {"position", {mapWidth / 2, -kBottomShredderDepth / 2 - kBottomShredderGap}},
+                      {"components",
+                       {{{"type", "BoxCollider"},
+                         {"size", {mapWidth + 2 * kBottomShredderMargin, kBottomShredderDepth}}}}}});
     if (!map_.contains("layers")) return {{"objects", objects}};
     if (!map_["layers"].is_array()) fail("map", "\"layers\" must be a list");
     nameObjects();
