@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "framework/IngameConsole.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputEvent.h"
 #include "platform/services/Log.h"
@@ -75,6 +76,7 @@ int run(const Options& options) {
         std::cerr << "gemhop: there is no scene named '" << first << "'\n";
         return 2;
     }
+    IngameConsole::CreateForRun(engine.scene());  // records from the first scene's load on
     if (!engine.scenes().loadNow(first)) return 1;
 
     auto frameLimitReached = [&] { return options.frames && engine.frameCount() >= *options.frames; };

@@ -30,7 +30,11 @@ struct IngameConsole::Inbox {
     std::mutex mutex;
     IngameConsole* owner = nullptr;  // set and cleared on the main thread
     std::thread::id mainThread;
-    std::vector<std::pair<LogType, std::string>> pending;
+    struct Message {
+        LogType type;
+        std::string text, source;
+    };
+    std::vector<Message> pending;
 };
 
 IngameConsole::IngameConsole() : inbox_(std::make_shared<Inbox>()) {}
@@ -38,6 +42,11 @@ IngameConsole::IngameConsole() : inbox_(std::make_shared<Inbox>()) {}
 IngameConsole::~IngameConsole() {
     if (logListener_) platform::Log::removeListener(logListener_);
     platform::Gui::removeClient(this);
+}
+
+IngameConsole* IngameConsole::CreateForRun(platform::Scene& scene) {
+    if (!instance) scene.createObject(TypeName::simpleOf<IngameConsole>())->addComponent<IngameConsole>();
+    return instance.get();
 }
 
 void IngameConsole::OnAwake() {
@@ -52,14 +61,17 @@ void IngameConsole::onEnable() {
         inbox_->owner = this;
     }
     if (logListener_) return;
-    logListener_ = platform::Log::addListener([inbox = inbox_](LogType type, std::string_view message) {
+    // The platform has no stack to give; where the message was logged stands in for it.
+    platform::Log::SourcedListener listener = [inbox = inbox_](LogType type, std::string_view message,
+                                                               std::string_view source) {
         if (std::this_thread::get_id() == inbox->mainThread) {
-            if (IngameConsole* owner = inbox->owner) owner->RecordLog(message, "", type);
+            if (IngameConsole* owner = inbox->owner) owner->RecordLog(message, source, type);
             return;
         }
         std::lock_guard lock(inbox->mutex);
-        if (inbox->owner) inbox->pending.emplace_back(type, std::string(message));
-    });
+        if (inbox->owner) inbox->pending.push_back({type, std::string(message), std::string(source)});
+    };
+    logListener_ = platform::Log::addListener(std::move(listener));
 }
 
 void IngameConsole::onDisable() {
@@ -98,12 +110,12 @@ void IngameConsole::update() {
 }
 
 void IngameConsole::drainInbox() {
-    std::vector<std::pair<LogType, std::string>> arrived;
+    std::vector<Inbox::Message> arrived;
     {
         std::lock_guard lock(inbox_->mutex);
         arrived.swap(inbox_->pending);
     }
-    for (auto& [type, message] : arrived) RecordLog(message, "", type);
+    for (auto& m : arrived) RecordLog(m.text, m.source, m.type);
 }
 
 void IngameConsole::readLongPress() {

@@ -15,7 +15,7 @@
 // While open it draws an immediate-mode window "Console" (id 123456) at windowRect:
 // the listed messages as "{time}: {message}" in their type's colour in a scroll view,
 // and under them the buttons "Clear" and "Hide" and the toggle "Collapse". Dragging the
-// window (by its title bar, as the platform's windows are dragged) moves windowRect.
+// window anywhere its controls do not take the press moves windowRect.
 #include "framework/PointerOverWidgetTest.h"
 #include "framework/SingletonFreeAlive.h"
 #include "platform/core/Math.h"
@@ -58,6 +58,11 @@ public:
 
     IngameConsole();
     ~IngameConsole() override;
+
+    // Made once when the game starts, on an object of its own kept for the whole run,
+    // rather than placed in scenes: a copy in a scene would be a duplicate at every later
+    // load of it. Returns the console that runs.
+    static IngameConsole* CreateForRun(platform::Scene& scene);
 
     void Show() { show = true; }
     void Hide() { show = false; }

@@ -1,5 +1,6 @@
 // The log console: what it records, collapse and clear, and the long press that
 // opens it.
+#include "LogCapture.h"
 #include "framework/IngameConsole.h"
 #include "platform/core/Engine.h"
 #include "platform/render/BitmapFont.h"
@@ -16,6 +17,8 @@
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
 
 #include <string>
 #include <thread>
@@ -76,6 +79,7 @@ TEST_F(IngameConsoleTest, IsMadeOnFirstUseAndKeptAcrossLoads) {
 }
 
 TEST_F(IngameConsoleTest, RecordsEveryLogMessageWhileEnabled) {
+    constexpr int kFirstLine = __LINE__ + 1;
     Log::info("one");
     Log::warning("two");
     Log::error("three");
@@ -89,7 +93,8 @@ TEST_F(IngameConsoleTest, RecordsEveryLogMessageWhileEnabled) {
     EXPECT_EQ(console->logs[2].type, LogType::Error);
     EXPECT_EQ(console->logs[3].message, "four");
     EXPECT_EQ(console->logs[3].type, LogType::Exception);
-    EXPECT_EQ(console->logs[0].stackTrace, "");
+    // Where it was logged stands in for a stack trace.
+    EXPECT_EQ(console->logs[0].stackTrace, fmt::format("tests/framework/IngameConsoleTest.cpp:{}", kFirstLine));
 
     h.stepSeconds(2);
     Log::info("later");
@@ -97,12 +102,14 @@ TEST_F(IngameConsoleTest, RecordsEveryLogMessageWhileEnabled) {
 }
 
 TEST_F(IngameConsoleTest, MessagesFromAnotherThreadArriveAtTheNextUpdate) {
-    std::thread worker([] { Log::info("from a worker"); });
+    constexpr int kLine = __LINE__ + 1;
+    std::thread worker([] { Log::info("from a {}", "worker"); });
     worker.join();
     EXPECT_TRUE(console->logs.empty());
     h.step();
     ASSERT_EQ(console->logs.size(), 1u);
     EXPECT_EQ(console->logs[0].message, "from a worker");
+    EXPECT_EQ(console->logs[0].stackTrace, fmt::format("tests/framework/IngameConsoleTest.cpp:{}", kLine));
 }
 
 TEST_F(IngameConsoleTest, CollapseHidesOnlyRepeatsOfThePreviousMessage) {
@@ -276,17 +283,21 @@ TEST_F(ConsoleWindowTest, ClearHideAndCollapseControls) {
     EXPECT_FALSE(console->collapse);
 }
 
-TEST_F(ConsoleWindowTest, DraggingTheTitleBarMovesTheWindow) {
+TEST_F(ConsoleWindowTest, DraggingTheWindowAnywhereMovesIt) {
+    console->logs.clear();  // the list fits: nothing to scroll, so the list drags too
     console->Show();
     h.step();
-    const RectI before = console->windowRect;
-    h.touchDown(0, {100, 25});
-    h.step();
-    h.touchMove(0, {110, 45});
-    h.step();
-    h.touchUp(0, {110, 45});
-    h.step();
-    EXPECT_EQ(console->windowRect, (RectI{before.x + 10, before.y + 20, before.w, before.h}));
+    // The title bar, then the middle of the (empty) list.
+    for (Vec2 at : {Vec2{100, 25}, Vec2{150, 45}}) {
+        const RectI before = console->windowRect;
+        h.touchDown(0, at);
+        h.step();
+        h.touchMove(0, at + Vec2{10, 20});
+        h.step();
+        h.touchUp(0, at + Vec2{10, 20});
+        h.step();
+        EXPECT_EQ(console->windowRect, (RectI{before.x + 10, before.y + 20, before.w, before.h})) << at.x;
+    }
 }
 
 TEST_F(ConsoleWindowTest, MessagesAreListedInTheirTypesColour) {
@@ -321,6 +332,23 @@ TEST_F(ConsoleWindowTest, APressOnARealWidgetDoesNotStartTheWait) {
     h.touchDown(0, {300, 150});
     h.step();
     EXPECT_TRUE(console->holdToShow);
+}
+
+// The game makes one console when it starts; the scenes do not carry copies, so going
+// from the title to a level and back logs no duplicate.
+TEST(IngameConsoleForRun, OneConsoleThroughEverySceneLoad) {
+    Harness h;
+    fwtest::LogCapture log;
+    IngameConsole* console = IngameConsole::CreateForRun(h.scene());
+    ASSERT_NE(console, nullptr);
+    for (const char* scene : {"0A", "1", "0A", "1"}) {
+        ASSERT_TRUE(h.loadScene(scene)) << scene;
+        h.step();
+        EXPECT_EQ(h.scene().findObjectsOfType<IngameConsole>(true).size(), 1u) << scene;
+    }
+    EXPECT_EQ(IngameConsole::Instance(), console);
+    EXPECT_EQ(IngameConsole::CreateForRun(h.scene()), console);
+    EXPECT_FALSE(log.contains("initialized multiple times"));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <mutex>
 #include <vector>
 
@@ -16,7 +18,7 @@ namespace {
 struct LogHub {
     struct Entry {
         int id;
-        std::shared_ptr<Log::Listener> listener;
+        std::shared_ptr<Log::SourcedListener> listener;
     };
     std::mutex mutex;
     std::vector<Entry> listeners;  // in ascending id order (ids only grow)
@@ -28,7 +30,7 @@ struct LogHub {
     LogHub() { spdlog::default_logger(); }
 
     // The first listener with an id above `after` and below `limit`, or none.
-    std::shared_ptr<Log::Listener> next(int after, int limit, int& id) {
+    std::shared_ptr<Log::SourcedListener> next(int after, int limit, int& id) {
         std::lock_guard lock(mutex);
         for (auto& e : listeners) {
             if (e.id > after && e.id < limit) {
@@ -45,6 +47,18 @@ LogHub& hub() {
     return h;
 }
 
+// "src/level/LevelManager.cpp:42": the path within the source tree (from the last of its
+// "src/", "tests/" or "bench/" folders; the whole path when it has none), and the line.
+std::string sourceText(const std::source_location& where) {
+    std::string file = std::string("/") + where.file_name();
+    size_t from = 0;
+    for (const char* top : {"/src/", "/tests/", "/bench/"}) {
+        size_t at = file.rfind(top);
+        if (at != std::string::npos) from = std::max(from, at + 1);
+    }
+    return fmt::format("{}:{}", std::string_view(file).substr(from ? from : 1), where.line());
+}
+
 }  // namespace
 
 const char* logTypeName(LogType type) {
@@ -58,7 +72,7 @@ const char* logTypeName(LogType type) {
     return "info";
 }
 
-void Log::write(LogType type, std::string_view message) {
+void Log::write(LogType type, std::string_view message, Where where) {
     auto& h = hub();
     bool console;
     int limit;  // listeners added while this message is being delivered do not hear it
@@ -77,18 +91,25 @@ void Log::write(LogType type, std::string_view message) {
         }
     }
     int id = 0;
+    std::string source;
     while (auto listener = h.next(id, limit, id)) {
+        if (source.empty()) source = sourceText(where);
         // A failing listener must not break the code that logged, nor keep the others from hearing.
         try {
-            (*listener)(type, message);
+            (*listener)(type, message, source);
         } catch (...) {
         }
     }
 }
 
 int Log::addListener(Listener listener) {
+    return addListener(SourcedListener(
+        [plain = std::move(listener)](LogType type, std::string_view message, std::string_view) { plain(type, message); }));
+}
+
+int Log::addListener(SourcedListener listener) {
     auto& h = hub();
-    auto shared = std::make_shared<Listener>(std::move(listener));
+    auto shared = std::make_shared<SourcedListener>(std::move(listener));
     std::lock_guard lock(h.mutex);
     int id = h.nextId++;
     h.listeners.push_back({id, std::move(shared)});
@@ -97,7 +118,7 @@ int Log::addListener(Listener listener) {
 
 void Log::removeListener(int id) {
     auto& h = hub();
-    std::shared_ptr<Listener> removed;  // released after the lock, in case its captures log
+    std::shared_ptr<SourcedListener> removed;  // released after the lock, in case its captures log
     std::lock_guard lock(h.mutex);
     for (auto it = h.listeners.begin(); it != h.listeners.end(); ++it) {
         if (it->id == id) {

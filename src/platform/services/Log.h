@@ -4,8 +4,10 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <source_location>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace gemhop::platform {
 
@@ -13,26 +15,54 @@ enum class LogType { Info, Warning, Error, Exception, Assert };
 
 const char* logTypeName(LogType type);
 
+// A format string with the place in the source that logged it.
+template <class... Args>
+struct LogFormat {
+    fmt::format_string<Args...> format;
+    std::source_location where;
+
+    template <class S>
+        requires std::is_convertible_v<const S&, std::string_view>
+    consteval LogFormat(const S& s, std::source_location at = std::source_location::current())
+        : format(s), where(at) {}
+};
+
 class Log {
 public:
     using Listener = std::function<void(LogType, std::string_view)>;
+    // Also hears where the message was logged: "src/level/LevelManager.cpp:42".
+    using SourcedListener = std::function<void(LogType, std::string_view message, std::string_view source)>;
+    using Where = std::source_location;
 
-    static void write(LogType type, std::string_view message);
-    static void info(std::string_view message) { write(LogType::Info, message); }
-    static void warning(std::string_view message) { write(LogType::Warning, message); }
-    static void error(std::string_view message) { write(LogType::Error, message); }
-    static void exception(std::string_view message) { write(LogType::Exception, message); }
-    static void assertion(std::string_view message) { write(LogType::Assert, message); }
+    static void write(LogType type, std::string_view message, Where where = Where::current());
+    static void info(std::string_view message, Where where = Where::current()) { write(LogType::Info, message, where); }
+    static void warning(std::string_view message, Where where = Where::current()) {
+        write(LogType::Warning, message, where);
+    }
+    static void error(std::string_view message, Where where = Where::current()) { write(LogType::Error, message, where); }
+    static void exception(std::string_view message, Where where = Where::current()) {
+        write(LogType::Exception, message, where);
+    }
+    static void assertion(std::string_view message, Where where = Where::current()) {
+        write(LogType::Assert, message, where);
+    }
 
     template <class... Args>
-    static void info(fmt::format_string<Args...> f, Args&&... args) { write(LogType::Info, fmt::format(f, std::forward<Args>(args)...)); }
+    static void info(LogFormat<std::type_identity_t<Args>...> f, Args&&... args) {
+        write(LogType::Info, fmt::format(f.format, std::forward<Args>(args)...), f.where);
+    }
     template <class... Args>
-    static void warning(fmt::format_string<Args...> f, Args&&... args) { write(LogType::Warning, fmt::format(f, std::forward<Args>(args)...)); }
+    static void warning(LogFormat<std::type_identity_t<Args>...> f, Args&&... args) {
+        write(LogType::Warning, fmt::format(f.format, std::forward<Args>(args)...), f.where);
+    }
     template <class... Args>
-    static void error(fmt::format_string<Args...> f, Args&&... args) { write(LogType::Error, fmt::format(f, std::forward<Args>(args)...)); }
+    static void error(LogFormat<std::type_identity_t<Args>...> f, Args&&... args) {
+        write(LogType::Error, fmt::format(f.format, std::forward<Args>(args)...), f.where);
+    }
 
     // Every message reaches every listener with its type. Returns an id for removal.
     static int addListener(Listener listener);
+    static int addListener(SourcedListener listener);
     static void removeListener(int id);
 
     // Quiet mode stops the console sink (listeners still hear everything); tests use it.

@@ -79,10 +79,6 @@ RectI Gui::window(int id, RectI rect, std::string_view title, const std::functio
     windowId_ = id;
     counter_ = 0;
     RectI titleBar{rect.x, rect.y, rect.w, kTitleHeight};
-    if (began_ && titleBar.contains(static_cast<int>(pointer_.x), static_cast<int>(pointer_.y))) {
-        dragging_ = id;
-        dragStartRect_ = rect;
-    }
     if (dragging_ == id && down_) {
         rect.x = dragStartRect_.x + static_cast<int>(pointer_.x - pressAt_.x);
         rect.y = dragStartRect_.y + static_cast<int>(pointer_.y - pressAt_.y);
@@ -106,6 +102,12 @@ RectI Gui::window(int id, RectI rect, std::string_view title, const std::functio
     while (areas_.size() > 1) endScrollView();  // unbalanced calls are closed here
     areas_.clear();
     add({Command::Unclip, {}, {}, {}});
+    // A press anywhere on the window that no control took drags it.
+    if (began_ && active_ == 0 && scrolling_ == 0 && !dragging_ && present_ &&
+        rect.contains(static_cast<int>(pointer_.x), static_cast<int>(pointer_.y))) {
+        dragging_ = id;
+        dragStartRect_ = rect;
+    }
     windowId_ = 0;
     return rect;
 }
@@ -224,6 +226,8 @@ void Gui::endScrollView() {
     float maxScroll = static_cast<float>(std::max(0, content - a.viewHeight));
     a.scroll->y = std::clamp(a.scroll->y, 0.0f, maxScroll);
     a.scroll->x = 0;
+    // Contents that fit have nothing to scroll: a press on them is the window's.
+    if (scrolling_ == a.id && began_ && maxScroll <= 0) scrolling_ = 0;
     add({Command::Unclip, {}, {}, {}});
     if (maxScroll > 0) {  // a thumb showing where the view is
         int track = a.viewHeight;  // from one pixel below the view's top to one above its bottom

@@ -13,8 +13,9 @@
 //         g.endHorizontal();
 //     });
 //
-// Windows are dragged by their title bar; a scroll view scrolls by dragging its
-// contents. Items stack from the top; inside beginHorizontal/endHorizontal they go
+// A window is dragged by a press anywhere on it that no control takes (buttons and
+// toggles take theirs; a scroll view takes presses on it while its contents are taller
+// than it, and scrolls by dragging them). Items stack from the top; inside beginHorizontal/endHorizontal they go
 // left to right at the width they need. Labels break between words to fit. The pointer
 // is the lowest-numbered touch (the mouse is touch 0). Positions are canvas pixels
 // from the top left; everything is drawn above the rest of the interface.

@@ -91,6 +91,29 @@ TEST_F(GuiWindow, TheTitleBarDragsTheWindow) {
     EXPECT_EQ(console.rect, (RectI{50, 60, 344, 52}));
 }
 
+// Pressed where no control takes the press: beside the buttons, and on a list whose
+// lines all fit (nothing to scroll).
+TEST_F(GuiWindow, APressAnywhereNoControlTakesDragsTheWindow) {
+    for (Vec2 at : {Vec2{300, kRowY}, Vec2{100, 40}}) {
+        RectI before = console.rect;
+        h.touchDown(0, at);
+        h.step();
+        h.touchMove(0, at + Vec2{-10, 5});
+        h.step();
+        EXPECT_EQ(console.rect, (RectI{before.x - 10, before.y + 5, 344, 52})) << at.x << "," << at.y;
+        h.touchUp(0, at + Vec2{-10, 5});
+        h.step();
+    }
+    EXPECT_EQ(console.clears, 0);
+    // A press on a button is the button's.
+    RectI before = console.rect;
+    h.touchDown(0, {static_cast<float>(before.x + 10), static_cast<float>(before.y + 42)});
+    h.step();
+    h.touchMove(0, {static_cast<float>(before.x + 40), static_cast<float>(before.y + 42)});
+    h.step();
+    EXPECT_EQ(console.rect, before);
+}
+
 TEST_F(GuiWindow, TheListScrollsWithinItsContents) {
     for (int i = 0; i < 20; ++i) console.lines.push_back("message " + std::to_string(i));
     h.step();
