@@ -2,6 +2,10 @@
 // monsters: 30 awake ones pacing between walls (side lines every frame, turns, monsters
 // meeting each other) and 100 dormant ones further on; and the heap allocations of such
 // a steady frame (goal: none).
+//
+// Sized series (100 / 1k / 10k, with a complexity fit), each with its allocations per
+// frame: a frame with N awake monsters (all woken at once, pens beside and above each
+// other), and a frame with N dormant ones beside a few awake ones.
 #include "support/AllocationCounter.h"
 
 #include "enemies/Monster.h"
@@ -32,7 +36,9 @@ struct Level {
     Engine engine{config()};
     LevelManager* lm = nullptr;
 
-    Level(int awake, int dormant) {
+    // wakeAll: every monster walks from the start, wherever it is (not only those the
+    // camera's activator reaches).
+    Level(int awake, int dormant, bool wakeAll = false) {
         engine.scenes().registerBuilder("5", [&](Scene& s) {
             Object* cam = s.createObject("Main Camera");
             cam->setTag("MainCamera");
@@ -48,13 +54,15 @@ struct Level {
                 o->transform().setPosition(Vec3(at));
                 o->addComponent<BoxCollider>()->setSize(size);
             };
-            box({0, -0.5f}, {400, 1});
-            // Pens of three monsters each, 3.5 units wide, inside the view.
+            box({230, -0.5f}, {500, 1});  // under the first row of pens
+            // Pens of three monsters each, 3.5 units wide: five across in the view, or
+            // a hundred across when all are woken.
             const char* kinds[] = {"Penguin", "Rabbit", "Shroom", "Spiky"};
+            const int across = wakeAll ? 100 : 5;
             for (int i = 0; i < awake; ++i) {
                 int pen = i / 3;
-                float left = -11.5f + static_cast<float>(pen % 5) * 4.6f;
-                float floor = static_cast<float>(pen / 5) * 3.0f;
+                float left = -11.5f + static_cast<float>(pen % across) * 4.6f;
+                float floor = static_cast<float>(pen / across) * 3.0f;
                 if (i % 3 == 0) {
                     box({left, floor + 1}, {0.5f, 2});
                     box({left + 4.1f, floor + 1}, {0.5f, 2});
@@ -62,22 +70,53 @@ struct Level {
                 }
                 s.instantiate(kinds[i % 4], {left + 0.9f + static_cast<float>(i % 3) * 1.1f, floor + 0.02f});
             }
-            for (int i = 0; i < dormant; ++i) s.instantiate(kinds[i % 4], {40.0f + static_cast<float>(i) * 1.5f, 0.02f});
+            // Dormant ones further on (past every pen when all are woken).
+            const float dormantFrom = wakeAll ? 500.0f : 40.0f;
+            for (int i = 0; i < dormant; ++i)
+                s.instantiate(kinds[i % 4], {dormantFrom + static_cast<float>(i) * 1.5f, 0.02f});
         });
         engine.scenes().loadNow("5");
         for (int i = 0; i < 60; ++i) engine.frame(false);  // the ready banner
         lm->GameResumes();
+        if (wakeAll)
+            for (Monster* m : engine.scene().findObjectsOfType<Monster>())
+                if (m->transform().position().x < 490 && !m->appeared) {  // not the dormant ones
+                    m->appeared = true;
+                    m->Unfreeze();
+                }
         for (int i = 0; i < 120; ++i) engine.frame(false);
     }
+
+    int walking() {
+        int n = 0;
+        for (Monster* m : engine.scene().findObjectsOfType<Monster>())
+            if (m->appeared && !m->isDying && !m->frozen) ++n;
+        return n;
+    }
 };
+
+void sizedFrame(benchmark::State& state, Level& l) {
+    gemhop::bench::measureAllocations(state, "allocations_per_frame", [&] { l.engine.frame(false); });
+    state.counters["walking"] = l.walking();
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_AwakeMonsters(benchmark::State& state) {
+    Level l(static_cast<int>(state.range(0)), 0, true);
+    sizedFrame(state, l);
+}
+BENCHMARK(BM_AwakeMonsters)->Arg(100)->Arg(300)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
+
+void BM_DormantMonsters(benchmark::State& state) {
+    Level l(30, static_cast<int>(state.range(0)), true);
+    sizedFrame(state, l);
+}
+BENCHMARK(BM_DormantMonsters)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 
 void BM_FrameWithMonsters(benchmark::State& state) {
     Level l(30, 100);
     for (auto _ : state) l.engine.frame(false);
-    int walking = 0;
-    for (Monster* m : l.engine.scene().findObjectsOfType<Monster>())
-        if (m->appeared && !m->isDying) ++walking;
-    state.counters["walking"] = walking;
+    state.counters["walking"] = l.walking();
 }
 BENCHMARK(BM_FrameWithMonsters)->Unit(benchmark::kMicrosecond);
 

@@ -177,6 +177,8 @@ void RenderSystem::draw() {
     for (auto& o : overlays_) o.draw(*device_);
     drawNotices();
     device_->endFrame();
+    // The moment a player first sees the game (start-up measurements read its time stamp).
+    if (framesDrawn_ == 0 && device_->mode() == GraphicsDevice::Mode::Window) Log::info("The first frame is shown");
     ++framesDrawn_;
 }
 
