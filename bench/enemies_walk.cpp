@@ -54,7 +54,13 @@ struct Level {
                 o->transform().setPosition(Vec3(at));
                 o->addComponent<BoxCollider>()->setSize(size);
             };
-            box({230, -0.5f}, {500, 1});  // under the first row of pens
+            if (!wakeAll) box({230, -0.5f}, {500, 1});  // under the first row of pens
+            if (wakeAll) {
+                // The character (every level has one) stands in the view on a ledge of its
+                // own under the first pen.
+                box({-10, -3.5f}, {3, 1});
+                s.instantiate("Player", {-10, -3});
+            }
             // Pens of three monsters each, 3.5 units wide: five across in the view, or
             // a hundred across when all are woken.
             const char* kinds[] = {"Penguin", "Rabbit", "Shroom", "Spiky"};
@@ -66,7 +72,7 @@ struct Level {
                 if (i % 3 == 0) {
                     box({left, floor + 1}, {0.5f, 2});
                     box({left + 4.1f, floor + 1}, {0.5f, 2});
-                    if (floor > 0) box({left + 2.05f, floor - 0.25f}, {4.6f, 0.5f});
+                    if (floor > 0 || wakeAll) box({left + 2.05f, floor - 0.25f}, {4.6f, 0.5f});
                 }
                 s.instantiate(kinds[i % 4], {left + 0.9f + static_cast<float>(i % 3) * 1.1f, floor + 0.02f});
             }

@@ -43,8 +43,8 @@ void Monster::Initialization() {
     if (!boxCol) Log::error("Monster on '{}': no BoxCollider on the monster object", object().path());
 
     Scene& scene = object().scene();
-    levelManager = scene.findObjectOfType<LevelManager>(true);
-    player = scene.findObjectOfType<PlayerController>(true);
+    levelManager = scene.findOneOfType<LevelManager>(true);
+    player = scene.findOneOfType<PlayerController>(true);
     gameSoundManager = GameSoundManager::instance;
     if (!levelManager) Log::warning("Monster on '{}': the scene has no LevelManager; it will stay still", object().path());
 
@@ -100,13 +100,11 @@ void Monster::DetectSideCollide() {
         isColliding = false;
         return;
     }
-    // The own collider would stop the line where it starts; it is out of the world
-    // for the cast and back in at once (what it touches is reported anew next step).
-    if (boxCol) boxCol->setEnabled(false);
+    // The line never hits the monster's own collider (it is not switched off and on
+    // for it: that would rebuild its contacts every frame).
     Vec2 start = castStartPoint->transform().position().xy();
     Vec2 end = castEndPoint->transform().position().xy();
-    isColliding = static_cast<bool>(Physics::linecast(start, end, layermask));
-    if (boxCol) boxCol->setEnabled(true);
+    isColliding = static_cast<bool>(Physics::linecast(start, end, layermask, boxCol.get()));
     if (isColliding) turnBack();
 }
 

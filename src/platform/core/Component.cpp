@@ -12,6 +12,12 @@ Transform& Component::transform() const { return object_->transform(); }
 const std::string& Component::name() const { return object_->name(); }
 bool Component::compareTag(std::string_view tag) const { return object_->compareTag(tag); }
 
+void Component::watchObject(bool watch) {
+    if (watch == watching_ || !object_) return;
+    watching_ = watch;
+    object_->watchChanges(watch);
+}
+
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

@@ -18,6 +18,9 @@ class Transform;
 class Component;
 struct TypeInfo;
 
+// What changed about an object, for components that watch it (Object::watchChanges).
+enum class ObjectChange { Transform, Layer };
+
 // Which per-frame entry points a component type overrides, so the engine only
 // iterates components that have something to do.
 struct ComponentHooks {
@@ -88,6 +91,13 @@ public:
     virtual void onCollisionEnter(const Contact&) {}
     virtual void onCollisionExit(const Contact&) {}
 
+    // Systems that mirror where things are (physics, drawing) watch their objects while
+    // they are enabled: objectChanged is called when the object moves (its transform or
+    // an ancestor's changes) or changes its layer. It must not add or remove objects or
+    // components.
+    void watchObject(bool watch);
+    virtual void objectChanged(ObjectChange) {}
+
     // Engine bookkeeping; not for game code.
     void setHooks(ComponentHooks hooks) { hooks_ = hooks; }
     ComponentHooks hooks() const { return hooks_; }
@@ -106,6 +116,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool enabledCalled_ = false;  // onEnable ran without a matching onDisable
+    bool watching_ = false;
     bool destroyPending_ = false;
     bool dead_ = false;
     int slot_ = -1;  // position in the engine's update lists, -1 when not listed

@@ -175,6 +175,7 @@ void Engine::queueStart(Component& c) { pendingStarts_.push_back(&c); }
 
 void Engine::forget(Component& c) {
     unlist(c);
+    if (!c.startQueued_ || c.started_) return;  // in neither list: nothing to look through
     for (auto& p : pendingStarts_)
         if (p == &c) p = nullptr;
     for (auto& p : startScratch_)

@@ -18,7 +18,33 @@ void Object::setLayer(int layer) {
         Log::error("Object '{}': layer {} is outside 0..31", name_, layer);
         return;
     }
+    if (layer == layer_) return;
     layer_ = layer;
+    notifyOwn(ObjectChange::Layer);
+}
+
+void Object::watchChanges(bool watch) {
+    long delta = watch ? 1 : -1;
+    if (!watch && watchers_ == 0) return;
+    watchers_ = static_cast<std::uint16_t>(watchers_ + delta);
+    watchedBelow_ = static_cast<std::uint32_t>(watchedBelow_ + delta);
+    countWatchedUp(delta);
+}
+
+void Object::countWatchedUp(long delta) {
+    for (Object* p = parent_; p; p = p->parent_) p->watchedBelow_ = static_cast<std::uint32_t>(p->watchedBelow_ + delta);
+}
+
+void Object::notifyOwn(ObjectChange change) {
+    if (watchers_ == 0) return;
+    for (auto& c : components_)
+        if (!c->dead_) c->objectChanged(change);
+}
+
+void Object::notifyMoved() {
+    if (watchedBelow_ == 0) return;
+    notifyOwn(ObjectChange::Transform);
+    for (auto& child : children_) child->notifyMoved();
 }
 
 void Object::setActive(bool active) {
@@ -32,6 +58,7 @@ void Object::refreshActive(bool parentActive) {
     bool now = activeSelf_ && parentActive && !dead_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    if (now) scene_->contentChanged();
     // Index loops: components and children may be added by the calls made here.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
@@ -57,6 +84,7 @@ void Object::setParent(Object* parent, bool keepWorldPosition) {
     if (parent) {
         self->parent_ = parent;
         parent->children_.push_back(std::move(self));
+        countWatchedUp(watchedBelow_);
     } else {
         scene_->attachChild(*this, std::move(self));  // to the roots
     }
@@ -65,6 +93,7 @@ void Object::setParent(Object* parent, bool keepWorldPosition) {
         transform_.setRotation(worldRot);
     }
     transform_.version_ += oldVersion + 1;  // the chain changed: keep the version moving forward
+    notifyMoved();
     if (attached_) refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
@@ -97,6 +126,7 @@ Component* Object::addComponent(std::unique_ptr<Component> component) {
     if (!c->type_) c->type_ = TypeRegistry::find(std::type_index(typeid(*c)));
     if (c->type_) c->hooks_ = c->type_->hooks;
     components_.push_back(std::move(component));
+    if (attached_) scene_->contentChanged();
     if (attached_ && activeInHierarchy_) scene_->activateComponent(*c);
     return c;
 }

@@ -3,6 +3,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@ namespace gemhop::platform {
 
 class Component;
 class Scene;
+enum class ObjectChange;  // Component.h
 
 class Object {
 public:
@@ -70,7 +72,14 @@ private:
     friend class Transform;
 
     void refreshActive(bool parentActive);
-    void notifyTransformChanged();
+    // Component::watchObject. Moving an object tells the watchers of it and of
+    // everything below it; nothing is visited below an object where nothing watches.
+    void watchChanges(bool watch);
+    // Tells the watchers of this object and its descendants.
+    void notifyMoved();
+    void notifyOwn(ObjectChange change);
+    // Adds to the counts of watchers below of every ancestor (reparenting).
+    void countWatchedUp(long delta);
 
     Scene* scene_;
     std::string name_;
@@ -83,6 +92,8 @@ private:
     bool destroyPending_ = false;
     bool dead_ = false;
     bool keep_ = false;
+    std::uint16_t watchers_ = 0;     // watching components on this object
+    std::uint32_t watchedBelow_ = 0;  // watching components on it and below it
     Transform transform_;
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;

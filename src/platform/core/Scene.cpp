@@ -66,6 +66,7 @@ void Scene::attachChild(Object& parent, std::unique_ptr<Object> child) {
     } else {
         raw->parent_ = &parent;
         parent.children_.push_back(std::move(child));
+        raw->countWatchedUp(raw->watchedBelow_);
     }
 }
 
@@ -75,6 +76,7 @@ std::unique_ptr<Object> Scene::detach(Object& object) {
     if (it == list.end()) return nullptr;
     auto owned = std::move(*it);
     list.erase(it);
+    object.countWatchedUp(-static_cast<long>(object.watchedBelow_));
     object.parent_ = nullptr;
     return owned;
 }
@@ -109,6 +111,7 @@ void Scene::runActivation(Object& o) {
 }
 
 void Scene::activateBatch(const std::vector<Object*>& roots) {
+    contentChanged();
     // Everything new counts as present and active before any of it is created, so
     // lookups made while being created find objects that come later in the file.
     for (Object* o : roots) presetActive(*o, o->parent_ ? o->parent_->activeInHierarchy_ : true);
@@ -226,6 +229,7 @@ void Scene::flushDestroys() {
 
 void Scene::clearForLoad() {
     flushDestroys();
+    remembered_.clear();
     std::vector<Object*> doomed;
     for (auto& r : roots_)
         if (!r->keep_) doomed.push_back(r.get());

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 namespace gemhop::platform {
@@ -40,6 +41,14 @@ public:
     T* findObjectOfType(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
+    // The scene's one component of a kind (its LevelManager, its character), looked up
+    // as findObjectOfType does and remembered for the scene: the many objects that ask
+    // for the same collaborator as they are created do not each search the whole scene.
+    // A remembered one that has gone (or left the active hierarchy, when inactive ones
+    // are not wanted) is looked up anew; so is a miss, once anything was added or
+    // activated since.
+    template <class T>
+    T* findOneOfType(bool includeInactive = false);
 
     const std::vector<std::unique_ptr<Object>>& roots() const { return roots_; }
     void forEachObject(const std::function<void(Object&)>& fn, bool includeInactive = true) const;
@@ -55,6 +64,9 @@ public:
     void destroyAll();
     // Builds a detached object (no lifecycle calls until adopted).
     std::unique_ptr<Object> makeDetached(std::string name);
+
+    // Objects or components were added or activated: remembered misses are stale.
+    void contentChanged() { ++contentGeneration_; }
 
     // Lifecycle plumbing used by Object and Component.
     void activateComponent(Component& c);
@@ -77,6 +89,16 @@ private:
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Ref<Object>> pendingObjectDestroys_;
     std::vector<Ref<Component>> pendingComponentDestroys_;
+
+    struct Remembered {
+        std::type_index type;
+        bool includeInactive;
+        bool hit;
+        Ref<Component> found;
+        unsigned generation;  // contentGeneration_ when it was looked up
+    };
+    std::vector<Remembered> remembered_;
+    unsigned contentGeneration_ = 0;
 };
 
 template <class T>
@@ -110,6 +132,27 @@ std::vector<T*> Scene::findObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (auto& r : roots_) collect(*r, includeInactive, out, false);
     return out;
+}
+
+template <class T>
+T* Scene::findOneOfType(bool includeInactive) {
+    const std::type_index type(typeid(T));
+    Remembered* entry = nullptr;
+    for (Remembered& r : remembered_)
+        if (r.type == type && r.includeInactive == includeInactive) entry = &r;
+    if (entry) {
+        Component* c = entry->found.get();
+        if (entry->hit && c && !c->destroyed() && (includeInactive || c->object().activeInHierarchy()))
+            return static_cast<T*>(c);
+        if (!entry->hit && entry->generation == contentGeneration_) return nullptr;
+    } else {
+        entry = &remembered_.emplace_back(Remembered{type, includeInactive, false, {}, 0});
+    }
+    T* found = findObjectOfType<T>(includeInactive);
+    entry->hit = found != nullptr;
+    entry->found = found;
+    entry->generation = contentGeneration_;
+    return found;
 }
 
 }  // namespace gemhop::platform

@@ -81,6 +81,9 @@ unsigned Transform::version() const {
     return v;
 }
 
-void Transform::touched() { ++version_; }
+void Transform::touched() {
+    ++version_;
+    owner_.notifyMoved();
+}
 
 }  // namespace gemhop::platform

@@ -29,10 +29,16 @@ void Collider::onEnable() {
         return;
     }
     world_->enableCollider(*this);
+    watchObject(true);
 }
 
 void Collider::onDisable() {
+    watchObject(false);
     if (world_) world_->disableCollider(*this);
+}
+
+void Collider::objectChanged(ObjectChange) {
+    if (world_) world_->colliderMoved(*this);
 }
 
 void Collider::onDestroy() {

@@ -51,6 +51,7 @@ public:
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
+    void objectChanged(ObjectChange change) override;
 
     static void reflect(TypeBuilder<Collider>& t);
 
@@ -83,7 +84,8 @@ private:
     Ref<Rigidbody2D> body_;           // the Rigidbody2D it belongs (or last belonged) to
     std::uint32_t slot_ = 0, generation_ = 0;
     bool registered_ = false;
-    int listIndex_ = -1;              // in the world's list of hosted colliders
+    int listIndex_ = -1;              // in the world's list of moved hosted colliders
+    int dirtyIndex_ = -1;             // in the world's list of hosted colliders to sync
     int fixtureLayer_ = 0;            // the layer the fixture was filtered with
     unsigned syncedVersion_ = 0;      // transform version last written to the world
     WorldShape localShape_{};         // the fixture's shape, in its body's space

@@ -17,24 +17,25 @@ PhysicsSystem* Physics::system() {
     return s;
 }
 
-RaycastHit Physics::raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
+RaycastHit Physics::raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask, const Collider* ignore) {
     PhysicsSystem* s = system();
-    return s ? s->world().raycast(origin, direction, distance, mask) : RaycastHit{};
+    return s ? s->world().raycast(origin, direction, distance, mask, ignore) : RaycastHit{};
 }
 
-RaycastHit Physics::linecast(Vec2 start, Vec2 end, LayerMask mask) {
+RaycastHit Physics::linecast(Vec2 start, Vec2 end, LayerMask mask, const Collider* ignore) {
     PhysicsSystem* s = system();
-    return s ? s->world().linecast(start, end, mask) : RaycastHit{};
+    return s ? s->world().linecast(start, end, mask, ignore) : RaycastHit{};
 }
 
-Collider* Physics::overlapCircle(Vec2 center, float radius, LayerMask mask) {
+Collider* Physics::overlapCircle(Vec2 center, float radius, LayerMask mask, const Collider* ignore) {
     Collider* one[1] = {nullptr};
-    return overlapCircleAll(center, radius, mask, one) > 0 ? one[0] : nullptr;
+    return overlapCircleAll(center, radius, mask, one, ignore) > 0 ? one[0] : nullptr;
 }
 
-int Physics::overlapCircleAll(Vec2 center, float radius, LayerMask mask, std::span<Collider*> results) {
+int Physics::overlapCircleAll(Vec2 center, float radius, LayerMask mask, std::span<Collider*> results,
+                              const Collider* ignore) {
     PhysicsSystem* s = system();
-    return s ? s->world().overlapCircle(center, radius, mask, results) : 0;
+    return s ? s->world().overlapCircle(center, radius, mask, results, ignore) : 0;
 }
 
 Vec2 Physics::gravity() {

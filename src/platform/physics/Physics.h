@@ -4,11 +4,11 @@
 //     RaycastHit hit = Physics::raycast(origin, {0, -1}, rayLength, bottomCollisionMask);
 //     if (hit) step.y = -(hit.distance - skin);
 //
-// Queries never hit triggers and allocate nothing. They see transforms changed by
-// code this frame without a physics step, for everything code has moved before (the
-// player, platforms, the camera's triggers); the very first move of a thing that had
-// only ever been moved by physics, or never at all, is seen from the next step on.
-// A ray that starts inside a collider does not hit it; a ray of length zero hits nothing.
+// Queries never hit triggers and allocate nothing. They see every transform and layer
+// changed by code this frame without a physics step (only what changed is written to
+// the world first). A ray that starts inside a collider does not hit it; a ray of
+// length zero hits nothing. `ignore`, when given, is a collider the query never hits
+// (the caster's own), so it need not be switched off around the query.
 #include "platform/core/Math.h"
 #include "platform/physics/RaycastHit.h"
 
@@ -25,14 +25,16 @@ public:
     static constexpr float kUnlimited = 1e6f;
 
     // The closest collider on the mask's layers along the ray (direction need not be unit).
-    static RaycastHit raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask);
+    static RaycastHit raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                              const Collider* ignore = nullptr);
     static RaycastHit raycast(Vec2 origin, Vec2 direction, LayerMask mask) { return raycast(origin, direction, kUnlimited, mask); }
     // The closest collider on the segment from start to end.
-    static RaycastHit linecast(Vec2 start, Vec2 end, LayerMask mask);
+    static RaycastHit linecast(Vec2 start, Vec2 end, LayerMask mask, const Collider* ignore = nullptr);
     // A collider on the mask's layers overlapping the circle, or nullptr.
-    static Collider* overlapCircle(Vec2 center, float radius, LayerMask mask);
+    static Collider* overlapCircle(Vec2 center, float radius, LayerMask mask, const Collider* ignore = nullptr);
     // Every such collider, up to results.size(); returns how many were written.
-    static int overlapCircleAll(Vec2 center, float radius, LayerMask mask, std::span<Collider*> results);
+    static int overlapCircleAll(Vec2 center, float radius, LayerMask mask, std::span<Collider*> results,
+                                const Collider* ignore = nullptr);
 
     static Vec2 gravity();
     static void setGravity(Vec2 gravity);

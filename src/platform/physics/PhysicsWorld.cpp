@@ -70,13 +70,14 @@ PhysicsWorld::~PhysicsWorld() {
             c->host_ = nullptr;
             c->registered_ = false;
             c->listIndex_ = -1;
+            c->dirtyIndex_ = -1;
         }
     for (Rigidbody2D* rb : bodies_) {
         rb->world_ = nullptr;
         rb->body_ = nullptr;
         rb->colliders_.clear();
         rb->listIndex_ = -1;
-        rb->movedIndex_ = -1;
+        rb->dirtyIndex_ = -1;
     }
     world_.SetContactListener(nullptr);
     world_.SetContactFilter(nullptr);
@@ -119,20 +120,34 @@ int PhysicsWorld::colliderCount() const {
     return n;
 }
 
-void PhysicsWorld::markMoved(Rigidbody2D& rb) {
-    if (rb.movedIndex_ >= 0) return;
-    rb.movedIndex_ = static_cast<int>(movedBodies_.size());
-    movedBodies_.push_back(&rb);
+void PhysicsWorld::bodyMoved(Rigidbody2D& rb) {
+    if (rb.dirtyIndex_ >= 0 || !rb.body_ || &rb == writingBack_) return;
+    rb.dirtyIndex_ = static_cast<int>(dirtyBodies_.size());
+    dirtyBodies_.push_back(&rb);
 }
 
-void PhysicsWorld::forgetMoved(Rigidbody2D& rb) {
-    int i = rb.movedIndex_;
-    if (i < 0) return;
-    Rigidbody2D* last = movedBodies_.back();
-    movedBodies_[static_cast<size_t>(i)] = last;
-    last->movedIndex_ = i;
-    movedBodies_.pop_back();
-    rb.movedIndex_ = -1;
+void PhysicsWorld::colliderMoved(Collider& c) {
+    if (!c.fixture_) return;
+    if (!c.host_) {
+        if (c.body_.rawUnchecked() == writingBack_) return;  // the step put it there
+        if (Rigidbody2D* rb = c.body_.get()) bodyMoved(*rb);
+        return;
+    }
+    if (c.dirtyIndex_ >= 0) return;
+    c.dirtyIndex_ = static_cast<int>(dirtyHosted_.size());
+    dirtyHosted_.push_back(&c);
+}
+
+void PhysicsWorld::forgetDirty(Rigidbody2D& rb) {
+    if (rb.dirtyIndex_ < 0) return;
+    dirtyBodies_[static_cast<size_t>(rb.dirtyIndex_)] = nullptr;
+    rb.dirtyIndex_ = -1;
+}
+
+void PhysicsWorld::forgetDirty(Collider& c) {
+    if (c.dirtyIndex_ < 0) return;
+    dirtyHosted_[static_cast<size_t>(c.dirtyIndex_)] = nullptr;
+    c.dirtyIndex_ = -1;
 }
 
 template <class T>
@@ -322,7 +337,7 @@ void PhysicsWorld::dropBody(Rigidbody2D& rb) {
     rb.body_ = nullptr;
     rb.world_ = nullptr;
     listRemove(bodies_, rb);
-    forgetMoved(rb);
+    forgetDirty(rb);
 }
 
 void PhysicsWorld::forgetBody(Rigidbody2D& rb) {
@@ -341,7 +356,7 @@ void PhysicsWorld::forgetBody(Rigidbody2D& rb) {
     rb.body_ = nullptr;
     rb.world_ = nullptr;
     listRemove(bodies_, rb);
-    forgetMoved(rb);
+    forgetDirty(rb);
     for (Collider* c : colliders)
         if (c->isActiveAndEnabled()) enableCollider(*c);
         else releaseHeld(*c);
@@ -396,7 +411,9 @@ void PhysicsWorld::enableCollider(Collider& c) {
     registerCollider(c);
     if (Rigidbody2D* rb = nearestBody(c)) {
         b2Body* body = ensureBody(*rb);
-        syncBody(*rb);  // its pose is where the shape is measured from
+        // Its pose is where the shape is measured from (a body of many colliders that
+        // stands still is not looked over for each one added).
+        if (rb->transform().version() != rb->syncedVersion_) syncBody(*rb);
         c.body_ = rb;
         rb->colliders_.push_back(&c);
         createFixture(c, *body);
@@ -429,8 +446,6 @@ void PhysicsWorld::enableCollider(Collider& c) {
         md.I = 0;
         c.host_->SetMassData(&md);
         listAdd(movedHosted_, c);
-    } else {
-        listAdd(staticHosted_, c);
     }
 }
 
@@ -502,7 +517,8 @@ bool PhysicsWorld::refreshShape(Collider& c, const b2Body& body) {
 void PhysicsWorld::destroyHostOrFixture(Collider& c) {
     if (!c.fixture_) return;
     if (c.host_) {
-        listRemove(c.hostMoved_ ? movedHosted_ : staticHosted_, c);
+        if (c.hostMoved_) listRemove(movedHosted_, c);
+        forgetDirty(c);
         world_.DestroyBody(c.host_);  // ends its contacts at once
         c.host_ = nullptr;
     } else if (Rigidbody2D* rb = c.body_.get(); rb && rb->body_) {
@@ -656,7 +672,6 @@ bool PhysicsWorld::syncBody(Rigidbody2D& rb) {
         if (!moved) resync(*body);
         applyMass(rb);
     }
-    if (moved || touched) markMoved(rb);
     return moved || touched;
 }
 
@@ -686,8 +701,19 @@ void PhysicsWorld::syncHosted(Collider& c) {
 }
 
 void PhysicsWorld::syncForQueries() {
-    for (size_t i = 0; i < movedBodies_.size(); ++i) syncBody(*movedBodies_[i]);
-    for (size_t i = 0; i < movedHosted_.size(); ++i) syncHosted(*movedHosted_[i]);
+    // Index loops: a sync can move a collider onto a body of its own (and mark more).
+    for (size_t i = 0; i < dirtyBodies_.size(); ++i)
+        if (Rigidbody2D* rb = dirtyBodies_[i]) {
+            rb->dirtyIndex_ = -1;
+            syncBody(*rb);
+        }
+    dirtyBodies_.clear();
+    for (size_t i = 0; i < dirtyHosted_.size(); ++i)
+        if (Collider* c = dirtyHosted_[i]) {
+            c->dirtyIndex_ = -1;
+            syncHosted(*c);
+        }
+    dirtyHosted_.clear();
 }
 
 void PhysicsWorld::writeBack() {
@@ -711,11 +737,13 @@ void PhysicsWorld::writeBack() {
         }
         Transform& t = rb.transform();
         Vec3 current = t.position();
+        writingBack_ = &rb;  // its own moves need no sync (bodies below it still do)
         if (current.x != pos.x || current.y != pos.y) t.setPosition({pos.x, pos.y, current.z});
         if (!rb.fixedRotation_ || rb.bodyType_ == BodyType::Kinematic) {
             float degrees = angle * kRadToDeg;
             if (std::fabs(t.rotation() - degrees) > 1e-4f) t.setRotation(degrees);
         }
+        writingBack_ = nullptr;
         rb.syncedVersion_ = t.version();
         for (Collider* c : rb.colliders_) c->syncedVersion_ = c->transform().version();
     }
@@ -733,13 +761,7 @@ void PhysicsWorld::writeBack() {
 void PhysicsWorld::step(float dt) {
     if (!(dt > 0) || !std::isfinite(dt)) return;
     // 1. What code changed since the last step.
-    for (size_t i = 0; i < bodies_.size(); ++i) syncBody(*bodies_[i]);
-    for (size_t i = 0; i < movedHosted_.size(); ++i) syncHosted(*movedHosted_[i]);
-    for (size_t i = 0; i < staticHosted_.size();) {
-        Collider* c = staticHosted_[i];
-        syncHosted(*c);
-        if (i < staticHosted_.size() && staticHosted_[i] == c) ++i;  // else it was promoted away
-    }
+    syncForQueries();
     // 2. Where each kinematic body must end the step.
     for (Rigidbody2D* rb : bodies_) {
         if (rb->bodyType_ != BodyType::Kinematic || !rb->body_->IsEnabled()) continue;
@@ -899,6 +921,7 @@ namespace {
 
 struct ClosestHit final : b2RayCastCallback {
     LayerMask mask;
+    const Collider* ignore = nullptr;
     b2Fixture* fixture = nullptr;
     b2Vec2 point{0, 0}, normal{0, 0};
     float fraction = 1;
@@ -906,7 +929,7 @@ struct ClosestHit final : b2RayCastCallback {
     float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fr) override {
         if (f->IsSensor()) return -1;
         auto* c = reinterpret_cast<Collider*>(f->GetUserData().pointer);
-        if (!c || !mask.contains(c->object().layer())) return -1;
+        if (!c || c == ignore || !mask.contains(c->object().layer())) return -1;
         fixture = f;
         point = p;
         normal = n;
@@ -919,13 +942,14 @@ struct Candidates final : b2QueryCallback {
     b2CircleShape circle;
     b2Transform identity;
     LayerMask mask;
+    const Collider* ignore = nullptr;
     std::span<Collider*> out;
     int count = 0;
 
     bool ReportFixture(b2Fixture* f) override {
         if (f->IsSensor()) return true;
         auto* c = reinterpret_cast<Collider*>(f->GetUserData().pointer);
-        if (!c || !mask.contains(c->object().layer())) return true;
+        if (!c || c == ignore || !mask.contains(c->object().layer())) return true;
         // The exact shapes, without Box2D's contact skin.
         b2DistanceInput input;
         input.proxyA.Set(&circle, 0);
@@ -948,17 +972,17 @@ struct Candidates final : b2QueryCallback {
 
 }  // namespace
 
-RaycastHit PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
+RaycastHit PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask, const Collider* ignore) {
     RaycastHit hit;
     if (!finite(origin) || !finite(direction) || !(distance > 0) || std::isnan(distance)) return hit;
     float len = direction.length();
     if (!(len > 0) || !std::isfinite(len)) return hit;
     if (!std::isfinite(distance)) distance = 1e6f;
     Vec2 end = origin + direction * (distance / len);
-    return linecast(origin, end, mask);
+    return linecast(origin, end, mask, ignore);
 }
 
-RaycastHit PhysicsWorld::linecast(Vec2 start, Vec2 end, LayerMask mask) {
+RaycastHit PhysicsWorld::linecast(Vec2 start, Vec2 end, LayerMask mask, const Collider* ignore) {
     RaycastHit hit;
     if (!finite(start) || !finite(end) || mask.bits == 0) return hit;
     b2Vec2 p1 = toB2(start), p2 = toB2(end);
@@ -967,6 +991,7 @@ RaycastHit PhysicsWorld::linecast(Vec2 start, Vec2 end, LayerMask mask) {
     syncForQueries();
     ClosestHit cb;
     cb.mask = mask;
+    cb.ignore = ignore;
     world_.RayCast(&cb, p1, p2);
     if (!cb.fixture) return hit;
     hit.collider = colliderOf(cb.fixture);
@@ -977,7 +1002,8 @@ RaycastHit PhysicsWorld::linecast(Vec2 start, Vec2 end, LayerMask mask) {
     return hit;
 }
 
-int PhysicsWorld::overlapCircle(Vec2 center, float radius, LayerMask mask, std::span<Collider*> out) {
+int PhysicsWorld::overlapCircle(Vec2 center, float radius, LayerMask mask, std::span<Collider*> out,
+                                const Collider* ignore) {
     if (out.empty() || !finite(center) || !(radius >= 0) || !std::isfinite(radius) || mask.bits == 0) return 0;
     syncForQueries();
     Candidates cb;
@@ -985,6 +1011,7 @@ int PhysicsWorld::overlapCircle(Vec2 center, float radius, LayerMask mask, std::
     cb.circle.m_radius = radius;
     cb.identity.SetIdentity();
     cb.mask = mask;
+    cb.ignore = ignore;
     cb.out = out;
     b2AABB box;
     box.lowerBound = {center.x - radius, center.y - radius};

@@ -61,10 +61,9 @@ public:
     // Writes changed transforms to the world, steps once, writes moved bodies back to
     // their transforms and delivers the step's reports.
     void step(float dt);
-    // Writes the transforms of bodies and moved colliders to the world (before queries).
-    // Only bodies and colliders that code has moved before are looked at (every step
-    // looks at everything): the first move of something code never moved before is
-    // seen from the next step on.
+    // Writes what code moved or put on another layer since the last sync to the world
+    // (before queries and steps). Bodies and colliders hear of every move through their
+    // objects, so only those that changed are looked at.
     void syncForQueries();
     void deliverReports();
     // After a normal exit begins: no more reports.
@@ -77,6 +76,8 @@ public:
     void colliderShapeChanged(Collider& c);
     void colliderTriggerChanged(Collider& c);
     void colliderMaterialChanged(Collider& c);
+    // Its object moved or changed layer: synced before the next query or step.
+    void colliderMoved(Collider& c);
 
     void enableBody(Rigidbody2D& rb);
     void disableBody(Rigidbody2D& rb);
@@ -88,12 +89,15 @@ public:
     void bodyMassChanged(Rigidbody2D& rb);
     void bodyGravityScaleChanged(Rigidbody2D& rb);
     void bodyFixedRotationChanged(Rigidbody2D& rb);
+    void bodyMoved(Rigidbody2D& rb);
 
-    RaycastHit raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask);
-    RaycastHit linecast(Vec2 start, Vec2 end, LayerMask mask);
+    // `ignore`, when given, is never hit (a caster's own collider).
+    RaycastHit raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask, const Collider* ignore = nullptr);
+    RaycastHit linecast(Vec2 start, Vec2 end, LayerMask mask, const Collider* ignore = nullptr);
     // Colliders (no triggers) on the mask's layers overlapping the circle, up to out.size();
     // returns how many were written.
-    int overlapCircle(Vec2 center, float radius, LayerMask mask, std::span<Collider*> out);
+    int overlapCircle(Vec2 center, float radius, LayerMask mask, std::span<Collider*> out,
+                      const Collider* ignore = nullptr);
 
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
     int colliderCount() const;
@@ -157,9 +161,9 @@ private:
 
     // Transforms.
     bool syncBody(Rigidbody2D& rb);
-    void markMoved(Rigidbody2D& rb);
-    void forgetMoved(Rigidbody2D& rb);
     void syncHosted(Collider& c);
+    void forgetDirty(Rigidbody2D& rb);
+    void forgetDirty(Collider& c);
     static Collider::WorldShape localShapeOf(const Collider& c, const b2Body& body);
     static bool sameShape(const Collider::WorldShape& a, const Collider::WorldShape& b);
     bool refreshShape(Collider& c, const b2Body& body);
@@ -182,13 +186,15 @@ private:
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<Rigidbody2D*> bodies_;
-    std::vector<Rigidbody2D*> movedBodies_;  // bodies that code has moved: synced before every query
-    std::vector<Collider*> staticHosted_;
-    std::vector<Collider*> movedHosted_;
+    // Moved or re-layered since the last sync (entries of those that left are null).
+    std::vector<Rigidbody2D*> dirtyBodies_;
+    std::vector<Collider*> dirtyHosted_;
+    std::vector<Collider*> movedHosted_;  // colliders without a body that code moves
     std::vector<Reported> reported_;  // sorted by contact
     std::vector<Held> held_;
     std::vector<Report> queue_;
     Rigidbody2D* leaving_ = nullptr;  // a body being destroyed: no longer anyone's nearest
+    const Rigidbody2D* writingBack_ = nullptr;  // a body whose transform the step is writing
     int muted_ = 0;
     bool delivering_ = false;
     bool stepping_ = false;

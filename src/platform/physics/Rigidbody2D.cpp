@@ -42,10 +42,16 @@ void Rigidbody2D::onEnable() {
         mass_ = 1;
     }
     world_->enableBody(*this);
+    watchObject(true);
 }
 
 void Rigidbody2D::onDisable() {
+    watchObject(false);
     if (world_) world_->disableBody(*this);
+}
+
+void Rigidbody2D::objectChanged(ObjectChange) {
+    if (world_) world_->bodyMoved(*this);
 }
 
 void Rigidbody2D::onDestroy() {

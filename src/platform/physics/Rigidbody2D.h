@@ -58,6 +58,7 @@ public:
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
+    void objectChanged(ObjectChange change) override;
 
     static void reflect(TypeBuilder<Rigidbody2D>& t);
 
@@ -75,7 +76,7 @@ private:
     b2Body* body_ = nullptr;
     std::vector<Collider*> colliders_;
     int listIndex_ = -1;
-    int movedIndex_ = -1;    // in the world's list of bodies that code moves
+    int dirtyIndex_ = -1;    // in the world's list of bodies to sync
     unsigned syncedVersion_ = 0;
     Vec2 stepTarget_{};      // kinematic bodies: where the step must leave them
     float stepTargetAngle_ = 0;  // radians

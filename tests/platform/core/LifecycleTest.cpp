@@ -263,4 +263,31 @@ TEST_F(LifecycleTest, FindsByTypeNameTagAndChild) {
     EXPECT_EQ(h.scene().findAllWithTag("Activator").size(), 1u);
 }
 
+// The remembered lookup answers as a fresh search would, through additions,
+// activations and destruction.
+TEST_F(LifecycleTest, OneOfTypeIsRememberedButFollowsTheScene) {
+    Object* holder = nullptr;
+    h.buildScene("t", [&](Scene& s) {
+        holder = s.createObject("holder");
+        holder->setActive(false);
+    });
+    Scene& s = h.scene();
+    EXPECT_EQ(s.findOneOfType<Recorder>(true), nullptr);
+    Recorder* first = addRecorder(holder, "first");  // added after a miss
+    EXPECT_EQ(s.findOneOfType<Recorder>(true), first);
+    EXPECT_EQ(s.findOneOfType<Recorder>(), nullptr);  // inactive, and inactive ones not wanted
+    holder->setActive(true);
+    EXPECT_EQ(s.findOneOfType<Recorder>(), first);
+    holder->setActive(false);
+    EXPECT_EQ(s.findOneOfType<Recorder>(), nullptr);
+    EXPECT_EQ(s.findOneOfType<Recorder>(true), first);
+
+    Recorder* second = addRecorder(s.createObject("other"), "second");
+    s.destroy(holder);
+    EXPECT_EQ(s.findOneOfType<Recorder>(true), second);  // the first is going
+    h.step(1);
+    EXPECT_EQ(s.findOneOfType<Recorder>(true), second);
+    EXPECT_EQ(s.findOneOfType<Recorder>(), second);
+}
+
 }  // namespace

@@ -63,6 +63,12 @@ TEST_F(PhysicsTest, RaysSkipTriggersWrongLayersAndDisabledColliders) {
     colliderOf(off)->setEnabled(true);
     EXPECT_EQ(Physics::raycast({0, 10}, {0, -1}, 20, ground).object(), off);
     EXPECT_FALSE(Physics::raycast({0, 10}, {0, -1}, 20, LayerMask{}));
+
+    // A collider a query is told to ignore is looked through, and only that one.
+    EXPECT_EQ(Physics::linecast({0, 10}, {0, -10}, ground, colliderOf(off)).object()->name(), "Floor");
+    EXPECT_EQ(Physics::raycast({0, 10}, {0, -1}, 20, ground, colliderOf(other)).object(), off);
+    EXPECT_EQ(Physics::overlapCircle({0, 7}, 0.2f, ground, colliderOf(off)), nullptr);
+    EXPECT_EQ(Physics::overlapCircle({0, 7}, 0.2f, ground), colliderOf(off));
 }
 
 TEST_F(PhysicsTest, RayStartingInsideAColliderDoesNotHitIt) {
@@ -111,9 +117,10 @@ TEST_F(PhysicsTest, QueriesSeeTransformsMovedByCodeThisFrame) {
     Object* marker = make("Marker", {.position = {20, 0}});  // no body
     auto hitFromBelow = [](float x) { return Physics::raycast({x, -3}, {0, 1}, 20, kAll); };
 
-    // First moves: seen once the next step has written them to the world.
+    // First moves are seen at once too, the standing collider's included.
     for (Object* o : {platform, crate, marker}) o->transform().translate({0, 1, 0});
-    EXPECT_NEAR(hitFromBelow(10).distance, 2.5f, 1e-4);
+    EXPECT_NEAR(hitFromBelow(10).distance, 3.5f, 1e-4);
+    EXPECT_NEAR(hitFromBelow(20).distance, 3.5f, 1e-4);
     h.step(1);
     EXPECT_NEAR(hitFromBelow(10).distance, 3.5f, 1e-4);
 
@@ -134,6 +141,16 @@ TEST_F(PhysicsTest, QueriesSeeTransformsMovedByCodeThisFrame) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.object(), child);
     EXPECT_NEAR(hit.point.y, 5.5f, 1e-4);
+
+    // A standing collider put under a plain object follows that object's moves.
+    Object* holder = h.scene().createObject("Holder");
+    Object* loose = make("Loose", {.position = {30, 0}});
+    loose->setParent(holder);
+    holder->transform().setPosition({0, 4, 0});
+    hit = hitFromBelow(30);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.object(), loose);
+    EXPECT_NEAR(hit.distance, 6.5f, 1e-4);
 }
 
 TEST_F(PhysicsTest, CircleOverlapIsExactAndSkipsTriggersAndOtherLayers) {
