@@ -86,6 +86,11 @@ def canvas(name, order, children, extra=None, active=True):
     return d
 
 
+def group(name, children, extra=None):
+    """An object that only holds others; its rectangle is its parent's."""
+    return {"name": name, "components": [rect((0.5, 0.5), stretch=0)] + (extra or []), "children": children}
+
+
 def hud():
     top = 1.0
     shrink = [{"type": "Animator", "controller": "text_shrink"}]
@@ -93,15 +98,19 @@ def hud():
         # the top bar
         text("ScoreTitle", (0, top), (6, -4), (60, 8), "SCORE", "UpperLeft"),
         text("Score", (0, top), (6, -13), (60, 8), "000000", "UpperLeft", extra=shrink),
-        image("CoinIcon", (0, top), (80, -6), (8, 8), "coin", extra=[{"type": "Animator", "controller": "hud_icon"},
-                                                                    {"type": "GameUIIcons"}]),
-        text("CoinsObtained", (0, top), (92, -8), (20, 8), "000", "UpperLeft", extra=shrink),
-        text("CoinsSlash", (0, top), (111, -8), (6, 8), "/", "UpperLeft"),
-        text("CoinsAvailable", (0, top), (117, -8), (20, 8), "000", "UpperLeft"),
+        # hidden by the level run when the level offers no coins
+        group("Coins", [
+            image("CoinIcon", (0, top), (80, -6), (8, 8), "coin",
+                  extra=[{"type": "Animator", "controller": "hud_icon"}, {"type": "GameUIIcons"}]),
+            text("CoinsObtained", (0, top), (92, -8), (20, 8), "000", "UpperLeft", extra=shrink),
+            text("CoinsSlash", (0, top), (111, -8), (6, 8), "/", "UpperLeft"),
+            text("CoinsAvailable", (0, top), (117, -8), (20, 8), "000", "UpperLeft"),
+        ]),
         image("GemIcon", (0, top), (150, -7), (9, 7), "icon_gem"),
         text("Gems", (0, top), (162, -8), (50, 8), "0", "UpperLeft"),
         text("Caption", (0.5, top), (30, -4), (80, 8), "Level", "UpperCenter"),
-        image("ClockIcon", (1, top), (-80, -6), (9, 9), "icon_clock",
+        # the clock icon stands left of the "TIME" label and the figures under it
+        image("ClockIcon", (1, top), (-101, -6), (9, 9), "icon_clock",
               extra=[{"type": "Animator", "controller": "hud_icon"}, {"type": "GameUIIcons"}]),
         text("TimeTitle", (1, top), (-68, -4), (30, 8), "TIME", "UpperLeft"),
         text("Clock", (1, top), (-68, -13), (30, 8), "000", "UpperLeft"),
@@ -109,22 +118,25 @@ def hud():
                on_click=[call("PauseGame")], children=[icon_on("icon_pause", (9, 8))]),
         button("AddOnButton", (1, top), (-26, -4), (16, 16), "ui_button",
                on_click=[call("AddOnWithPause")], children=[icon_on("icon_plus", (9, 9))]),
-        # the on-screen controls
-        button("LeftButton", (0, 0), (8, 8), (22, 22), "ui_control",
-               on_press=[call("SetPlayerIsMoveLeft")], on_release=[call("SetPlayerNotMoveLeft")],
-               children=[icon_on("icon_arrow_right", mirror=True)]),
-        button("RightButton", (0, 0), (36, 8), (22, 22), "ui_control",
-               on_press=[call("SetPlayerIsMoveRight")], on_release=[call("SetPlayerNotMoveRight")],
-               children=[icon_on("icon_arrow_right")]),
-        button("FireButton", (1, 0), (-36, 8), (22, 22), "ui_control",
-               on_press=[call("SetPlayerShootButtonDown")], on_release=[call("SetPlayerShootButtonUp")],
-               children=[icon_on("icon_fire", (10, 11)),
-                         {"name": "GemMark", "components": [rect((1, 1), (2, 2), (9, 7), pivot=(1, 1)),
-                                                            {"type": "Image", "sprite": "icon_gem",
-                                                             "raycastTarget": False}]}]),
-        button("JumpButton", (1, 0), (-8, 8), (22, 22), "ui_control",
-               on_press=[call("SetPlayerJumpButtonDown")], on_release=[call("SetPlayerJumpButtonUp")],
-               children=[icon_on("icon_jump")]),
+        # the on-screen controls, shown to a player who plays by touch
+        group("Controls", [
+            button("LeftButton", (0, 0), (8, 8), (22, 22), "ui_control",
+                   on_press=[call("SetPlayerIsMoveLeft")], on_release=[call("SetPlayerNotMoveLeft")],
+                   children=[icon_on("icon_arrow_right", mirror=True)]),
+            button("RightButton", (0, 0), (36, 8), (22, 22), "ui_control",
+                   on_press=[call("SetPlayerIsMoveRight")], on_release=[call("SetPlayerNotMoveRight")],
+                   children=[icon_on("icon_arrow_right")]),
+            button("FireButton", (1, 0), (-36, 8), (22, 22), "ui_control",
+                   on_press=[call("SetPlayerShootButtonDown")], on_release=[call("SetPlayerShootButtonUp")],
+                   children=[icon_on("icon_fire", (10, 11)),
+                             # inside the button's top right corner, not above it
+                             {"name": "GemMark", "components": [rect((1, 1), (-1, -1), (9, 7), pivot=(1, 1)),
+                                                                {"type": "Image", "sprite": "icon_gem",
+                                                                 "raycastTarget": False}]}]),
+            button("JumpButton", (1, 0), (-8, 8), (22, 22), "ui_control",
+                   on_press=[call("SetPlayerJumpButtonDown")], on_release=[call("SetPlayerJumpButtonUp")],
+                   children=[icon_on("icon_jump")]),
+        ], extra=[{"type": "CanvasGroup"}, {"type": "TouchControls"}]),
     ], extra=[{"type": "CanvasGroup"}, {"type": "Animator", "controller": "game_ui"}, {"type": "GameUICanvas"}],
         active=False)
 
@@ -294,15 +306,16 @@ def rig():
              "readyStayDuration": 1.5, "readyFadeDuration": 0.5,
              "gameUICanvas": "GameUI",
              "GameSecLeftText": "GameUI/Clock", "scoreText": "GameUI/Score",
-             "coinsAvailableText": "GameUI/CoinsAvailable", "coinsObtainedText": "GameUI/CoinsObtained",
+             "coinsAvailableText": "GameUI/Coins/CoinsAvailable", "coinsObtainedText": "GameUI/Coins/CoinsObtained",
+             "coinCounter": "GameUI/Coins",
              "currentGem": "GameUI/Gems", "levelNoText": "GameUI/Caption", "addOnButton": "GameUI/AddOnButton",
-             "iconTimeLeft": "GameUI/ClockIcon", "iconCoin": "GameUI/CoinIcon",
+             "iconTimeLeft": "GameUI/ClockIcon", "iconCoin": "GameUI/Coins/CoinIcon",
              "HurryUpObject": "HurryUp", "HurryUpAnimator": "HurryUp",
              "scoreEarnedCanvas": "ScorePopup", "gemEarnedCanvas": "GemSpentPopup",
              "readyCanvas": "Ready", "pausedPanel": "Paused", "fadePanel": "Fade",
              "soundButton": "Paused/Panel/SoundButton",
              "mutedSprite": "icon_sound_off", "unMutedSprite": "icon_sound_on",
-             "gemInShootObject": "GameUI/FireButton/GemMark",
+             "gemInShootObject": "GameUI/Controls/FireButton/GemMark",
              "gameOverPanel": "GameOver", "RevivePanel": "Revive", "closeRevive": "Revive/Panel/CloseButton",
              "videoReviveButton": "Revive/Panel/VideoButton", "gemReviveText": "Revive/Panel/GemButton/Label",
              "timeText": "Revive/Panel/Countdown", "adsCoutToRevive": "Revive/Panel/Video2Button/Label",

@@ -172,6 +172,7 @@ void LevelManager::Initialization() {
     setLabel(scoreText, fmt::format("{:06d}", scoreObtainedInLevel));
     setLabel(coinsObtainedText, fmt::format("{:03d}", coinsObtainedThisLevel));
     setLabel(coinsAvailableText, fmt::format("{:03d}", coinsThisLevel));
+    if (coinCounter) coinCounter->setActive(coinsThisLevel > 0);
     if (scoreText) scoreTextAnim = scoreText->getComponent<Animator>();
     if (coinsObtainedText) coinsObtainedTextAnim = coinsObtainedText->getComponent<Animator>();
     setLabel(levelNoText, "Level " + std::to_string(levelNumber()));
@@ -383,6 +384,7 @@ GEMHOP_COMPONENT(LevelManager, platform::Component) {
     t.field("levelNoText", &LevelManager::levelNoText);
     t.field("iconTimeLeft", &LevelManager::iconTimeLeft);
     t.field("iconCoin", &LevelManager::iconCoin);
+    t.field("coinCounter", &LevelManager::coinCounter);
     t.field("HurryUpObject", &LevelManager::HurryUpObject);
     t.field("HurryUpAnimator", &LevelManager::HurryUpAnimator);
     t.field("scoreEarnedCanvas", &LevelManager::scoreEarnedCanvas);

@@ -95,6 +95,8 @@ public:
     platform::Ref<platform::Text> GameSecLeftText, scoreText, coinsAvailableText, coinsObtainedText, currentGem,
         levelNoText;
     platform::Ref<GameUIIcons> iconTimeLeft, iconCoin;
+    // The coin icon and figures together: a level that offers no coins shows none.
+    platform::Ref<platform::Object> coinCounter;
     platform::Ref<platform::Object> HurryUpObject;
     platform::Ref<platform::Animator> HurryUpAnimator;
     platform::AssetRef<platform::Template> scoreEarnedCanvas;

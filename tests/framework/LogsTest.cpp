@@ -20,6 +20,8 @@ struct LogsCase {
     const char* message;
 };
 
+void PrintTo(const LogsCase& c, std::ostream* os) { *os << c.name; }
+
 class LogsLevels : public ::testing::TestWithParam<LogsCase> {};
 
 TEST_P(LogsLevels, ReachThePlatformLog) {

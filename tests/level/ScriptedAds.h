@@ -22,7 +22,9 @@ public:
         if (AdManager::instance == this) AdManager::instance = nullptr;
     }
 
-    void ShowBanner() override {}
+    int bannersShown = 0;
+
+    void ShowBanner() override { ++bannersShown; }
     void HideBanner() override {}
     bool CheckInternet() override { return true; }
     void ShowRewardedVideoBonusGem() override {}

@@ -6,10 +6,12 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/services/Log.h"
+#include "platform/services/QuietStderr.h"
 
 #include <SDL.h>
 
 #include <cmath>
+#include <string>
 
 namespace gemhop::platform {
 
@@ -28,10 +30,6 @@ AudioSystem::AudioSystem(Engine& engine) {
 AudioSystem::~AudioSystem() { closeDevice(); }
 
 void AudioSystem::openDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::warning("audio: no sound system ({}); running silent", SDL_GetError());
-        return;
-    }
     SDL_AudioSpec want{};
     want.freq = AudioClip::kSampleRate;
     want.format = AUDIO_F32SYS;
@@ -40,11 +38,24 @@ void AudioSystem::openDevice() {
     want.callback = &AudioSystem::fill;
     want.userdata = this;
     SDL_AudioSpec have{};
-    // No changes allowed: SDL converts our format to the device's if they differ.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    std::string problem;
+    {
+        // The device is probed quietly: the sound libraries print their own lines to
+        // standard error when there is none (ALSA eight of them); one line of ours says it.
+        QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            problem = SDL_GetError();
+        } else {
+            // No changes allowed: SDL converts our format to the device's if they differ.
+            device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+            if (device_ == 0) {
+                problem = SDL_GetError();
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            }
+        }
+    }
     if (device_ == 0) {
-        Log::warning("audio: cannot open a sound device ({}); running silent", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Log::warning("no audio device: running silent ({})", problem);
         return;
     }
     Log::info("audio: {} device, {} Hz, {} frames a buffer", SDL_GetCurrentAudioDriver(), have.freq, have.samples);

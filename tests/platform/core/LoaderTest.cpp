@@ -137,6 +137,8 @@ struct BadCase {
     const char* words;
 };
 
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.scene; }
+
 class LoaderErrors : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(LoaderErrors, NameFileObjectAndFieldAndLoadNothing) {

@@ -18,6 +18,16 @@ std::string describe(const PairCase& c) {
            (c.bTrigger ? " trigger" : " solid");
 }
 
+void PrintTo(const PairCase& c, std::ostream* os) { *os << describe(c); }
+// "KinematicTrigger_DynamicSolid": the case as a test name.
+std::string caseName(const PairCase& c) {
+    auto part = [](Body b, bool trigger) {
+        const char* body = b == Body::None ? "NoBody" : b == Body::Static ? "Static" : b == Body::Kinematic ? "Kinematic" : "Dynamic";
+        return std::string(body) + (trigger ? "Trigger" : "Solid");
+    };
+    return part(c.a, c.aTrigger) + "_" + part(c.b, c.bTrigger);
+}
+
 class PairReports : public PhysicsTest, public ::testing::WithParamInterface<PairCase> {};
 
 // Two overlapping colliders: what each side hears after one step, and when B leaves.
@@ -74,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{Body::None, true, Body::Dynamic, false, "trigger"},
         PairCase{Body::Static, false, Body::Dynamic, false, "collision"},
         PairCase{Body::Dynamic, false, Body::Dynamic, false, "collision"},
-        PairCase{Body::Dynamic, true, Body::Dynamic, true, "trigger"}));
+        PairCase{Body::Dynamic, true, Body::Dynamic, true, "trigger"}),
+    [](const auto& info) { return caseName(info.param); });
 
 TEST_F(PhysicsTest, ReportCarriesTheOtherSideAndReachesTheBodyObjectAndDisabledComponents) {
     noGravity();
