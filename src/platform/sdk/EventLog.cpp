@@ -176,11 +176,12 @@ void EventLog::rotate() {
                                              "; it grows past its limit");
         return;
     }
+    // Lines appended meanwhile wait in the queue: the log stays open for them unless the new
+    // file cannot be made.
     ::close(fd_);
     fd_ = -1;
-    writing_ = false;
     size_ = 0;
-    openFile();
+    if (!openFile()) writing_ = false;
 }
 
 void EventLog::reportOnce(bool& reported, const std::string& message) {
