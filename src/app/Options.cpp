@@ -1,34 +1,83 @@
 #include "app/Options.h"
 
+#include "app/StartScenes.h"
+
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <iostream>
+#include <limits>
 
 namespace gemhop::app {
+namespace {
+
+// A whole number from `min` to `max` (neither below 0), in plain decimal digits; `error` says
+// in a few words what is wrong otherwise (a sign, too large a number).
+template <class T>
+std::optional<T> wholeNumber(const std::string& text, T min, T max, std::string& error) {
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    bool digitsOnly = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    if (digitsOnly && ec == std::errc() && end == text.data() + text.size() && value >= min && value <= max) return value;
+    error = "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max) + ", got '" +
+            (text.size() > 40 ? text.substr(0, 40) + "..." : text) + "'";
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<Options::NamedFile> Options::inputFiles() const {
+    std::vector<NamedFile> out;
+    for (const NamedFile& f : {NamedFile{"--input", input}})
+        if (!f.path.empty()) out.push_back(f);
+    return out;
+}
+
+std::vector<Options::NamedFile> Options::outputFiles() const {
+    std::vector<NamedFile> out;
+    for (const NamedFile& f : {NamedFile{"--record", record}, NamedFile{"--dump", dump}, NamedFile{"--screenshot", screenshot}})
+        if (!f.path.empty()) out.push_back(f);
+    return out;
+}
 
 std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
     Options o;
+    std::string frames, seed;
     CLI::App cli{"Gemhop: a side-scrolling platform game"};
-    cli.add_option("--scene", o.scene, "start at this scene (\"0A\" menu, \"0B\" level map, \"1\".. \"100\" levels)");
+    cli.add_option("--scene", o.scene, "start at this scene: " + StartScenes::describe());
     cli.add_flag("--headless", o.headless, "no window, no audio device, full speed, exact 1/60 s frames");
-    cli.add_option("--frames", o.frames, "quit after N frames")->check(CLI::PositiveNumber);
+    cli.add_option("--frames", frames, "quit after N frames (1 or more)");
     cli.add_option("--screenshot", o.screenshot, "save the last drawn frame as a PNG file");
     cli.add_option("--data-dir", o.dataDir, "where the store and caches are kept");
-    cli.add_option("--seed", o.seed, "seed of the random numbers");
+    cli.add_option("--seed", seed, "seed of the random numbers (0 to 18446744073709551615)");
     cli.add_option("--record", o.record, "write every input event of the run to FILE");
-    cli.add_option("--input", o.input, "play back the input events of FILE")->check(CLI::ExistingFile);
+    cli.add_option("--input", o.input, "play back the input events of FILE");
     cli.add_option("--dump", o.dump, "write a JSON snapshot of the game to FILE when the run ends");
     cli.add_flag("--fullscreen", o.fullscreen, "start in fullscreen (F11 toggles)");
+    auto bad = [&](const std::string& message) {
+        std::cerr << "gemhop: " << message << "\n" << "Run 'gemhop --help' for the options.\n";
+        exitCode = 2;
+        return std::nullopt;
+    };
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
         exitCode = cli.exit(e);
         return std::nullopt;
     } catch (const CLI::ParseError& e) {
-        std::cerr << "gemhop: " << e.what() << "\n" << "Run 'gemhop --help' for the options.\n";
-        exitCode = 2;
-        return std::nullopt;
+        return bad(e.what());
     }
+    std::string error;
+    if (cli.count("--frames")) {
+        o.frames = wholeNumber<int>(frames, 1, std::numeric_limits<int>::max(), error);
+        if (!o.frames) return bad("--frames: " + error);
+    }
+    if (cli.count("--seed")) {
+        o.seed = wholeNumber<std::uint64_t>(seed, 0, std::numeric_limits<std::uint64_t>::max(), error);
+        if (!o.seed) return bad("--seed: " + error);
+    }
+    if (cli.count("--scene") && !StartScenes::allowed(o.scene))
+        return bad("--scene: there is no scene named '" + o.scene + "'; the scenes are " + StartScenes::describe());
     exitCode = 0;
     return o;
 }

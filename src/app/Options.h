@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace gemhop::app {
 
@@ -17,6 +18,16 @@ struct Options {
     std::string input;
     std::string dump;
     bool fullscreen = false;
+
+    // The files the run reads and the files it writes, with the option that names each (empty
+    // options left out). No output may be one of the inputs, the store, or another output:
+    // list a new file option here.
+    struct NamedFile {
+        std::string option;
+        std::string path;
+    };
+    std::vector<NamedFile> inputFiles() const;
+    std::vector<NamedFile> outputFiles() const;
 };
 
 // Parses the command line. On a bad option prints a message and returns the exit

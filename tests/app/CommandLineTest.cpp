@@ -33,11 +33,15 @@ TEST_F(CommandLine, HeadlessRunForAFixedNumberOfFramesExitsCleanly) {
 }
 
 TEST_F(CommandLine, BadOptionsAndValuesExitWithCodeTwoAndAMessage) {
-    for (std::string args : {"--no-such-option", "--frames", "--frames abc", "--frames -3", "--seed x",
-                             "--input /no/such/file", "--headless --frames 1 --scene no-such-scene"}) {
+    std::string scenes = std::string(GEMHOP_SOURCE_DIR) + "/data/scenes";
+    for (std::string args : std::vector<std::string>{"--no-such-option", "--frames", "--frames abc", "--frames -3", "--seed x",
+                             "--frames 0", "--frames 2147483648", "--seed -5", "--seed 18446744073709551616",
+                             "--input /no/such/file", "--headless --frames 1 --scene no-such-scene",
+                             "--scene " + scenes + "/1", "--scene ../scenes/1", "--scene common_level"}) {
         GameRun r = runGame(args + dataDir());
         EXPECT_EQ(r.exitCode, 2) << args << "\n" << r.output;
         EXPECT_FALSE(r.output.empty()) << args;
+        EXPECT_LT(r.output.size(), 400u) << args << ": a plain message, not a page\n" << r.output;
     }
 }
 
@@ -45,12 +49,12 @@ TEST_F(CommandLine, AMalformedInputFileNamesItsLine) {
     std::ofstream(path("bad.txt")) << "# fine\n10 key Space down\n11 key Nope down\n";
     GameRun r = runGame("--headless --frames 5 --input " + path("bad.txt") + dataDir());
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_NE(r.output.find("bad.txt:3"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("bad.txt: line 3: unknown key 'Nope'"), std::string::npos) << r.output;
 }
 
 TEST_F(CommandLine, ARecordedRunPlayedBackGivesTheSameDump) {
     // the test level: the character runs and jumps once play has started
-    std::ofstream(path("in.txt")) << "150 key Right down\n200 key Space down\n\n# a comment\n214 key Space up\n"
+    std::ofstream(path("in.txt")) << "150 key Right down\n200 key Space down\n\n# a comment\n214 key Space up  # let go\n"
                                      "240 touch 0 100 80 down\n242 touch 0 100 80 up\n260 key Right up\n";
     std::string common = " --headless --scene 1 --frames 300 --seed 7";
     GameRun first = runGame(common + " --input " + path("in.txt") + " --record " + path("rec.txt") + " --dump " +

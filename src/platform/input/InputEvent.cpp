@@ -41,10 +41,12 @@ std::string formatInputEvent(int frame, const InputEvent& e) {
 
 std::optional<std::pair<int, InputEvent>> parseInputEvent(std::string_view line, std::string& error) {
     error.clear();
+    // '#' starts a comment, at the start of a line or after an event.
+    line = line.substr(0, line.find('#'));
     std::istringstream in{std::string(line)};
     std::vector<std::string> words;
     for (std::string w; in >> w;) words.push_back(w);
-    if (words.empty() || words[0][0] == '#') return std::nullopt;
+    if (words.empty()) return std::nullopt;
 
     int frame = 0;
     if (!parseNumber(words[0], frame) || frame < 0) {
@@ -71,6 +73,25 @@ std::optional<std::pair<int, InputEvent>> parseInputEvent(std::string_view line,
     }
     error = "expected 'FRAME key NAME down|up' or 'FRAME touch ID X Y down|move|up'";
     return std::nullopt;
+}
+
+bool parseInputEvents(std::string_view text, std::vector<std::pair<int, InputEvent>>& events, std::string& error) {
+    int number = 0;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        ++number;
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        auto event = parseInputEvent(line, error);
+        if (!error.empty()) {
+            error = fmt::format("line {}: {}", number, error);
+            return false;
+        }
+        if (event) events.push_back(*event);
+        start = end + 1;
+    }
+    return true;
 }
 
 }  // namespace gemhop::platform

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace gemhop::platform {
 
@@ -29,8 +31,12 @@ struct InputEvent {
 // The text form of a recorded event, one per line, after its frame number:
 //   "12 key Space down", "40 touch 0 120 96 down", "41 touch 0 124 96 move", "44 touch 0 124 96 up"
 std::string formatInputEvent(int frame, const InputEvent& event);
-// Parses one line; nullopt with `error` set when it is malformed. Blank lines and
-// lines starting with '#' give nullopt with an empty error.
+// Parses one line; nullopt with `error` set when it is malformed. '#' starts a comment
+// (at the start of a line or after an event); blank and comment lines give nullopt with an
+// empty error.
 std::optional<std::pair<int, InputEvent>> parseInputEvent(std::string_view line, std::string& error);
+// Parses a whole file's text, adding its events in file order; false with `error` naming the
+// first bad line ("line 3: unknown key 'Nope'").
+bool parseInputEvents(std::string_view text, std::vector<std::pair<int, InputEvent>>& events, std::string& error);
 
 }  // namespace gemhop::platform

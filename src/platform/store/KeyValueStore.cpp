@@ -218,6 +218,14 @@ KeyValueStore& KeyValueStore::instance() {
     return h.store;
 }
 
+fs::path KeyValueStore::fileIn(const fs::path& dataDir) { return dataDir / "store.db"; }
+
+std::vector<fs::path> KeyValueStore::filesOf(const fs::path& storeFile) {
+    std::vector<fs::path> files{storeFile};
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) files.push_back(storeFile.string() + suffix);
+    return files;
+}
+
 void KeyValueStore::open(const fs::path& path) {
     Holder& h = holder();
     h.store.openFile(path);

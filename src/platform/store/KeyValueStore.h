@@ -93,6 +93,10 @@ public:
     // reference stays valid across open()/close(): they reopen the same object in place.
     // Using instance() before open() works from memory and logs a warning once.
     static KeyValueStore& instance();
+    // The store's file in a data folder, and every file that belongs to it there (the file,
+    // its -wal, -shm and -journal): nothing else may write over them.
+    static std::filesystem::path fileIn(const std::filesystem::path& dataDir);
+    static std::vector<std::filesystem::path> filesOf(const std::filesystem::path& storeFile);
     static void open(const std::filesystem::path& path);
     static void close();
 

@@ -1,5 +1,6 @@
 // Opens the persisted store in the data directory when the engine starts, adds its
-// keys to the run's snapshot, and flushes it on a normal exit.
+// keys (and whether they are being saved) to the run's snapshot, and flushes it on a normal
+// exit.
 #include "platform/core/Engine.h"
 #include "platform/services/DataDirectory.h"
 #include "platform/store/KeyValueStore.h"
@@ -9,10 +10,15 @@ namespace {
 
 class StoreSystem : public EngineSystem {
 public:
-    StoreSystem() { KeyValueStore::open(DataDirectory::path() / "store.db"); }
+    StoreSystem() { KeyValueStore::open(KeyValueStore::fileIn(DataDirectory::path())); }
     ~StoreSystem() override { KeyValueStore::close(); }
     void shutdown() override { KeyValueStore::instance().flush(); }
-    void dump(nlohmann::json& snapshot) const override { snapshot["store"] = KeyValueStore::instance().toJson(); }
+    void dump(nlohmann::json& snapshot) const override {
+        const KeyValueStore& store = KeyValueStore::instance();
+        snapshot["store"] = store.toJson();
+        // Whether this session's changes reach the file, and why not.
+        snapshot["storeSaving"] = {{"saving", store.persistent()}, {"notSavedReason", store.notSavedReason()}};
+    }
 };
 
 [[maybe_unused]] const bool kRegistered = SystemRegistry::add(

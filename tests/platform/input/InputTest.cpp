@@ -108,4 +108,15 @@ TEST(InputText, MalformedLinesSayWhy) {
     EXPECT_TRUE(error.empty());
 }
 
+TEST(InputText, AFileOfEventsWithCommentsAfterThemAndOnTheirOwnLines) {
+    std::vector<std::pair<int, InputEvent>> events;
+    std::string error;
+    ASSERT_TRUE(parseInputEvents("# jump at the wall\n12 key Right down # run\r\n\n40 key Space down#jump\n", events, error))
+        << error;
+    EXPECT_EQ(events, (std::vector<std::pair<int, InputEvent>>{{12, InputEvent::keyDown(Key::Right)},
+                                                               {40, InputEvent::keyDown(Key::Space)}}));
+    EXPECT_FALSE(parseInputEvents("1 key A down\n2 key A up\n3 key Nope down # why\n", events, error));
+    EXPECT_EQ(error, "line 3: unknown key 'Nope'");
+}
+
 }  // namespace
