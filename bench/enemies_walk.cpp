@@ -13,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 
 #include <benchmark/benchmark.h>
@@ -48,8 +49,11 @@ struct Level {
             s.instantiate("CameraLeftShredder", {0, 4}, 0, cam);
             lm = s.createObject("LevelManager")->addComponent<LevelManager>();
             lm->cameraMovable = false;
+            // The ground and walls on one standing body, as a level's tile layer has them.
+            Object* groundLayer = s.createObject("GroundLayer");
+            groundLayer->addComponent<Rigidbody2D>()->setBodyType(BodyType::Static);
             auto box = [&](Vec2 at, Vec2 size) {
-                Object* o = s.createObject("Ground");
+                Object* o = s.createObject("Ground", groundLayer);
                 o->setLayer(14);
                 o->transform().setPosition(Vec3(at));
                 o->addComponent<BoxCollider>()->setSize(size);

@@ -1,7 +1,7 @@
 // How the physics grows with a level (100 / 1k / 10k, some to 100k; each with a
 // complexity fit and its heap allocations per frame):
 //  - static colliders: N ground tiles in rows, a few dynamic bodies walking on them;
-//    one step
+//    one step, with the tiles standing alone or all on one standing body
 //  - dynamic bodies: N walkers on a long floor, their velocity set every step; one step
 //  - moved bodies with queries: N bodies that code moves every frame, each casting a
 //    line as a walking monster does; one frame of those moves and casts, and the step
@@ -71,11 +71,14 @@ void measure(benchmark::State& state, const char* counter, const std::function<v
     state.SetComplexityN(state.range(0));
 }
 
-void BM_StaticColliders(benchmark::State& state) {
+// Rows of 1,000 tiles, 3 units apart, and 20 walkers on the lowest one; the tiles stand
+// alone (as coins and blocks do) or on one standing body of their layer (as a level's
+// ground does).
+void staticColliders(benchmark::State& state, bool ofALayer) {
     const int n = static_cast<int>(state.range(0));
-    World w([n](World& w, Scene& s) {
-        // Rows of 1,000 tiles, 3 units apart, and 20 walkers on the lowest one.
+    World w([n, ofALayer](World& w, Scene& s) {
         Object* ground = s.createObject("Ground");
+        if (ofALayer) ground->addComponent<Rigidbody2D>()->setBodyType(BodyType::Static);
         for (int i = 0; i < n; ++i) World::tile(s, ground, {(i % 1000) + 0.5f, -0.5f + 3.0f * static_cast<float>(i / 1000)});
         w.length = static_cast<float>(std::min(n, 1000));
         for (int i = 0; i < 20; ++i) w.walker(s, {(static_cast<float>(i) + 0.5f) * w.length / 20, 0.51f}, i % 2 ? 1.5f : -1.5f);
@@ -83,7 +86,12 @@ void BM_StaticColliders(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) w.step();
     measure(state, "allocations_per_step", [&] { w.step(); });
 }
+
+void BM_StaticColliders(benchmark::State& state) { staticColliders(state, false); }
 BENCHMARK(BM_StaticColliders)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMicrosecond)->Complexity();
+
+void BM_StaticCollidersOfALayer(benchmark::State& state) { staticColliders(state, true); }
+BENCHMARK(BM_StaticCollidersOfALayer)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMicrosecond)->Complexity();
 
 void BM_DynamicBodies(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));

@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr float kTile = 16.0f;
+constexpr int kChunkColumns = 16;  // tiles a chunk is wide
 constexpr unsigned kFlipFlags = 0xE0000000u;
 // Far beyond any level (the longest are a few hundred tiles wide), and small enough that a
 // map's tile count is checked before anything is sized from it.
@@ -227,6 +228,17 @@ void MapReader::tileLayer(const json& layer, json& objects) {
 
     json group = {{"name", name}, {"children", json::array()}};
     if (!layer.value("visible", true)) group["active"] = false;
+    // The layer's colliders stand on one body of the layer's.
+    if (solid) group["components"] = {{{"type", "Rigidbody2D"}, {"bodyType", "Static"}}};
+    // Its tiles are drawn in chunks of a few columns, one object each: a long level costs
+    // drawing nothing for what is out of view, and loads far fewer objects.
+    struct Chunk {
+        json sprites = json::array();
+        std::unordered_map<std::string, int> index;
+        json tiles = json::array();
+    };
+    std::vector<Chunk> chunks(static_cast<size_t>((width_ + kChunkColumns - 1) / kChunkColumns));
+    json grounds = json::array();
     for (int row = 0; row < height_; ++row) {
         int runStart = -1;
         for (int col = 0; col <= width_; ++col) {
@@ -235,20 +247,16 @@ void MapReader::tileLayer(const json& layer, json& objects) {
                 auto it = tiles_.find(gid);
                 if (it == tiles_.end() || it->second.sprite.empty())
                     fail(name, fmt::format("tile {} at column {}, row {} has no \"sprite\" property", gid, col, row));
-                platform::Vec3 p = toWorld((static_cast<float>(col) + 0.5f) * kTile, (static_cast<float>(row) + 0.5f) * kTile);
-                group["children"].push_back({{"name", fmt::format("t{}_{}", col, row)},
-                                             {"position", {p.x, p.y}},
-                                             {"components",
-                                              {{{"type", "SpriteRenderer"},
-                                                {"sprite", it->second.sprite},
-                                                {"sortingLayer", sorting},
-                                                {"order", order}}}}});
+                Chunk& chunk = chunks[static_cast<size_t>(col / kChunkColumns)];
+                auto [picture, added] = chunk.index.try_emplace(it->second.sprite, static_cast<int>(chunk.index.size()));
+                if (added) chunk.sprites.push_back(it->second.sprite);
+                for (int n : {col % kChunkColumns, row, picture->second}) chunk.tiles.push_back(n);
                 if (solid && runStart < 0) runStart = col;
             }
             if ((gid == 0 || col == width_) && runStart >= 0) {
                 float left = static_cast<float>(runStart) * kTile, right = static_cast<float>(col) * kTile;
                 platform::Vec3 c = toWorld((left + right) / 2, (static_cast<float>(row) + 0.5f) * kTile);
-                group["children"].push_back({{"name", fmt::format("ground{}_{}", runStart, row)},
+                grounds.push_back({{"name", fmt::format("ground{}_{}", runStart, row)},
                                              {"layer", physicsLayer},
                                              {"position", {c.x, c.y}},
                                              {"components",
@@ -257,6 +265,20 @@ void MapReader::tileLayer(const json& layer, json& objects) {
             }
         }
     }
+    for (size_t i = 0; i < chunks.size(); ++i) {
+        if (chunks[i].tiles.empty()) continue;
+        int first = static_cast<int>(i) * kChunkColumns;
+        platform::Vec3 corner = toWorld(static_cast<float>(first) * kTile, 0);  // the chunk's top left
+        group["children"].push_back({{"name", fmt::format("chunk{}", first)},
+                                     {"position", {corner.x, corner.y}},
+                                     {"components",
+                                      {{{"type", "TileChunk"},
+                                        {"sprites", std::move(chunks[i].sprites)},
+                                        {"tiles", std::move(chunks[i].tiles)},
+                                        {"sortingLayer", sorting},
+                                        {"order", order}}}}});
+    }
+    for (auto& g : grounds) group["children"].push_back(std::move(g));
     objects.push_back(std::move(group));
 }
 

@@ -6,9 +6,9 @@
 // - Map properties "Component.field" set fields of the rig's LevelManager
 //   ("LevelManager.isWater": true).
 // - Tile layers draw their tiles as sprites (a tile's "sprite" property names it;
-//   the layer's "sortingLayer" and "order" place it). A layer with "solid" true also
-//   gets colliders on "physicsLayer" (default 14, ground): one box per run of tiles
-//   in a row.
+//   the layer's "sortingLayer" and "order" place it), 16 columns to an object (a
+//   TileChunk). A layer with "solid" true also gets colliders on "physicsLayer"
+//   (default 14, ground): one box per run of tiles in a row, all on one standing body.
 // - Object layers: an object whose type (or class) names a template becomes a copy
 //   of it; one without a type becomes a plain marker object (patrol bounds, line
 //   ends). Properties "Component.field" override that component's field, and

@@ -87,14 +87,17 @@ TEST(GreenBackground, EveryDepthFollowsItsShareCoversTheViewAndRecyclesOutOfSigh
         // neither comes into sight nor leaves it: where it shows now the same picture stood a
         // frame ago, and where it stood the same picture shows now.
         std::multimap<std::string, float> shown;
-        for (const SpriteRenderer* r : SpriteRenderer::visible()) shown.emplace(r->sprite.name, r->bounds().x);
+        std::vector<SpriteRenderer*> drawing;
+        for (SpriteRenderer* r : h.scene().findObjectsOfType<SpriteRenderer>())
+            if (r->isActiveAndEnabled()) drawing.push_back(r);
+        for (const SpriteRenderer* r : drawing) shown.emplace(r->sprite.name, r->bounds().x);
         auto pictureAt = [](const std::multimap<std::string, float>& pictures, const std::string& name, float x) {
             auto [from, to] = pictures.equal_range(name);
             for (auto i = from; i != to; ++i)
                 if (std::abs(i->second - x) < 0.5f) return true;
             return false;
         };
-        for (const SpriteRenderer* r : SpriteRenderer::visible()) {
+        for (const SpriteRenderer* r : drawing) {
             Rect b = r->bounds();
             auto it = lastX.find(r);
             if (it != lastX.end() && std::abs(b.x - it->second) > 1) {

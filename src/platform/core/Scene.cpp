@@ -192,7 +192,7 @@ void Scene::destroyComponentNow(Component& c) {
     engine_.forget(c);
 }
 
-void Scene::destroyNow(Object& object) {
+void Scene::destroyNow(Object& object, bool detachNow) {
     std::function<void(Object&)> kill = [&](Object& o) {
         o.dead_ = true;
         o.destroyPending_ = true;
@@ -206,6 +206,7 @@ void Scene::destroyNow(Object& object) {
         for (size_t i = 0; i < o.children_.size(); ++i) finish(*o.children_[i]);
     };
     finish(object);
+    if (!detachNow) return;  // the caller takes it out with others
     auto owned = detach(object);  // freed here: references to it read as empty from now on
 }
 
@@ -230,10 +231,14 @@ void Scene::flushDestroys() {
 void Scene::clearForLoad() {
     flushDestroys();
     remembered_.clear();
-    std::vector<Object*> doomed;
+    std::vector<Ref<Object>> doomed;
     for (auto& r : roots_)
-        if (!r->keep_) doomed.push_back(r.get());
-    for (Object* o : doomed) destroyNow(*o);
+        if (!r->keep_) doomed.emplace_back(r.get());
+    for (auto& ref : doomed)
+        if (Object* o = ref.get()) destroyNow(*o, false);
+    // Then out of the roots all at once (one by one, each would search the roots), and freed:
+    // references to them read as empty from now on.
+    std::erase_if(roots_, [&](const std::unique_ptr<Object>& r) { return r->dead_ && !r->keep_; });
 }
 
 void Scene::destroyAll() {

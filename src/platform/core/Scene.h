@@ -77,7 +77,8 @@ public:
 private:
     template <class T>
     static void collect(const Object& o, bool includeInactive, std::vector<T*>& out, bool firstOnly);
-    void destroyNow(Object& object);
+    // detachNow false: the object stays among its siblings, dead, for the caller to take out.
+    void destroyNow(Object& object, bool detachNow = true);
     void destroyComponentNow(Component& c);
     void markDestroy(Object& object);
     static void markAttached(Object& object);

@@ -35,7 +35,10 @@ const PhysicsSettings& PhysicsSystem::settings() const { return world_->settings
 void PhysicsSystem::physicsStep(float dt) { world_->step(dt); }
 
 void PhysicsSystem::shutdown() { world_->setQuiet(true); }
-void PhysicsSystem::sceneUnloading() { world_->setQuiet(true); }
+void PhysicsSystem::sceneUnloading() {
+    world_->setQuiet(true);
+    world_->forgetScene();
+}
 void PhysicsSystem::sceneLoaded() { world_->setQuiet(false); }
 
 void PhysicsSystem::dump(nlohmann::json& snapshot) const {

@@ -24,7 +24,8 @@ public:
 
     void physicsStep(float dt) override;
     void shutdown() override;
-    // The objects of a scene going away tell each other nothing.
+    // The objects of a scene going away tell each other nothing, and leave the world
+    // in one pass.
     void sceneUnloading() override;
     void sceneLoaded() override;
     void dump(nlohmann::json& snapshot) const override;

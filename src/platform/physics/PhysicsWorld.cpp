@@ -839,6 +839,7 @@ void PhysicsWorld::BeginContact(b2Contact* contact) {
 }
 
 void PhysicsWorld::EndContact(b2Contact* contact) {
+    if (forgetting_) return;
     auto it = findReported(contact);
     if (it == reported_.end()) return;
     bool trigger = it->trigger;
@@ -851,6 +852,67 @@ void PhysicsWorld::EndContact(b2Contact* contact) {
 
 // ---------------------------------------------------------------------------
 // Delivery
+
+void PhysicsWorld::forgetScene() {
+    auto kept = [](const Object& object) {
+        const Object* o = &object;
+        while (o->parent()) o = o->parent();
+        return o->keptAcrossLoads();
+    };
+    // 1. Which colliders go: they stop being registered now (their slots are freed below).
+    std::vector<Collider*> leaving;
+    for (Slot& s : slots_)
+        if (Collider* c = s.collider; c && !kept(c->object())) {
+            c->registered_ = false;
+            leaving.push_back(c);
+        }
+    if (leaving.empty()) return;
+    auto gone = [](const Collider* c) { return c && !c->registered_; };
+    // 2. Everything that remembers them forgets them.
+    std::erase_if(reported_, [&](const Reported& r) {
+        return gone(colliderOf(r.contact->GetFixtureA())) || gone(colliderOf(r.contact->GetFixtureB()));
+    });
+    std::erase_if(held_, [&](const Held& h) { return gone(lookup(h.a)) || gone(lookup(h.b)); });
+    queue_.clear();
+    std::erase_if(dirtyHosted_, [&](Collider* c) { return c && gone(c); });
+    for (size_t i = 0; i < dirtyHosted_.size(); ++i)
+        if (dirtyHosted_[i]) dirtyHosted_[i]->dirtyIndex_ = static_cast<int>(i);
+    std::erase_if(movedHosted_, gone);
+    for (size_t i = 0; i < movedHosted_.size(); ++i) movedHosted_[i]->listIndex_ = static_cast<int>(i);
+    // 3. Their bodies go, each with all its fixtures at once.
+    forgetting_ = true;
+    std::vector<Rigidbody2D*> staying;
+    for (Rigidbody2D* rb : bodies_) {
+        if (kept(rb->object())) {
+            rb->listIndex_ = static_cast<int>(staying.size());
+            staying.push_back(rb);
+            continue;
+        }
+        forgetDirty(*rb);
+        world_.DestroyBody(rb->body_);
+        rb->body_ = nullptr;
+        rb->world_ = nullptr;
+        rb->colliders_.clear();
+        rb->listIndex_ = -1;
+    }
+    bodies_ = std::move(staying);
+    std::erase(dirtyBodies_, nullptr);
+    for (size_t i = 0; i < dirtyBodies_.size(); ++i) dirtyBodies_[i]->dirtyIndex_ = static_cast<int>(i);
+    for (Collider* c : leaving) {
+        if (c->host_) world_.DestroyBody(c->host_);
+        Slot& s = slots_[c->slot_];
+        s.collider = nullptr;
+        ++s.generation;
+        freeSlots_.push_back(c->slot_);
+        c->world_ = nullptr;
+        c->fixture_ = nullptr;
+        c->host_ = nullptr;
+        c->body_.reset();
+        c->listIndex_ = -1;
+        c->dirtyIndex_ = -1;
+    }
+    forgetting_ = false;
+}
 
 void PhysicsWorld::setQuiet(bool quiet) {
     quiet_ = quiet;

@@ -68,6 +68,10 @@ public:
     void deliverReports();
     // After a normal exit begins: no more reports.
     void setQuiet(bool quiet);
+    // A scene unloads: the bodies and colliders of every object not kept across loads
+    // leave the world in one pass (each body with all its fixtures), reporting nothing;
+    // their components then find nothing left to do.
+    void forgetScene();
 
     void enableCollider(Collider& c);
     void disableCollider(Collider& c);
@@ -196,6 +200,7 @@ private:
     Rigidbody2D* leaving_ = nullptr;  // a body being destroyed: no longer anyone's nearest
     const Rigidbody2D* writingBack_ = nullptr;  // a body whose transform the step is writing
     int muted_ = 0;
+    bool forgetting_ = false;  // forgetScene: contacts that end are no one's concern
     bool delivering_ = false;
     bool stepping_ = false;
     bool quiet_ = false;

@@ -7,7 +7,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteIndex.h"
+#include "platform/render/WorldView.h"
 #include "platform/render/Texture.h"
 #include "platform/services/Log.h"
 #include "platform/services/SystemNotice.h"
@@ -77,6 +79,8 @@ RenderSystem::~RenderSystem() {
 
 void RenderSystem::shutdown() {}
 
+void RenderSystem::sceneUnloading() { SpriteIndex::instance().forgetScene(); }
+
 void RenderSystem::setPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
@@ -117,50 +121,23 @@ void RenderSystem::removeOverlay(int id) {
 }
 
 void RenderSystem::drawWorld(const Camera& camera) {
-    GraphicsDevice& d = *device_;
-    const int W = d.canvasWidth(), H = d.canvasHeight();
-    const float k = camera.pixelsPerUnit();
-    Vec3 cam = camera.transform().position();
-    // The camera snaps to whole canvas pixels, so things placed on the pixel grid stay on it.
-    const long camX = std::lround(cam.x * k), camY = std::lround(cam.y * k);
-
+    WorldView view(*device_, camera);
+    Vec2 center = view.center(), half = view.halfSize();
+    // What can show, found without looking at the rest of the level; sorted only then.
     scratch_.clear();
-    for (SpriteRenderer* r : SpriteRenderer::visible()) {
-        const Sprite* s = r->sprite.get();
-        if (!s || !s->texture || r->color.a <= 0 || !camera.cullingMask.contains(r->object().layer())) continue;
-        scratch_.push_back({r->sortingLayer.index(), r->order, r->transform().position(), r->enableSequence(), r});
-    }
+    SpriteIndex::instance().forEachNear(center.x - half.x, center.x + half.x, [&](Renderer* r) {
+        if (!r->showing() || !camera.cullingMask.contains(r->object().layer())) return;
+        Vec3 p = r->transform().position();
+        if (!view.near(p, r->reach())) return;
+        scratch_.push_back({r->sortingLayer.index(), r->order, p, r->enableSequence(), r});
+    });
     std::sort(scratch_.begin(), scratch_.end(), [](const Entry& a, const Entry& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         if (a.position.z != b.position.z) return a.position.z > b.position.z;  // farther first
         return a.sequence < b.sequence;
     });
-
-    for (const Entry& e : scratch_) {
-        SpriteRenderer& r = *e.renderer;
-        const Sprite& s = *r.sprite.get();
-        const Transform& t = r.transform();
-        const Vec3 p = e.position;
-        const Vec3 scale = t.lossyScale();
-        float sx = std::fabs(scale.x) * k / s.pixelsPerUnit, sy = std::fabs(scale.y) * k / s.pixelsPerUnit;
-        bool mx = r.flipX != (scale.x < 0), my = r.flipY != (scale.y < 0);
-        float pivotLeft = mx ? s.rect.w - s.pivot.x : s.pivot.x;
-        float pivotTop = my ? s.rect.h - s.pivot.y : s.pivot.y;
-        long px = std::lround(p.x * k) - camX + W / 2;
-        long py = H / 2 - (std::lround(p.y * k) - camY);
-        RectI dst{static_cast<int>(px - std::lround(pivotLeft * sx)), static_cast<int>(py - std::lround(pivotTop * sy)),
-                  static_cast<int>(std::lround(s.rect.w * sx)), static_cast<int>(std::lround(s.rect.h * sy))};
-        float rotation = t.rotation();
-        // Off the canvas? (a turned sprite may reach as far as its diagonal)
-        int reach = rotation != 0 ? std::max(dst.w, dst.h) : 0;
-        if (dst.right() + reach <= 0 || dst.bottom() + reach <= 0 || dst.x - reach >= W || dst.y - reach >= H) continue;
-        bool useMirror = mx && !s.mirroredRect.empty();
-        Vec2 center{pivotLeft * sx, pivotTop * sy};
-        d.drawTexture(*s.texture, useMirror ? s.mirroredRect : s.rect, dst, r.color, mx && !useMirror, my, rotation,
-                      center);
-        ++spritesDrawn_;
-    }
+    for (const Entry& e : scratch_) spritesDrawn_ += e.renderer->draw(view, e.position);
 }
 
 void RenderSystem::draw() {

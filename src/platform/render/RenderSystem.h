@@ -21,7 +21,7 @@ namespace gemhop::platform {
 
 class Camera;
 class Engine;
-class SpriteRenderer;
+class Renderer;
 
 class RenderSystem : public EngineSystem {
 public:
@@ -35,6 +35,8 @@ public:
     bool saveScreenshot(const std::string& path) override;
     void dump(nlohmann::json& snapshot) const override;
     void shutdown() override;
+    // The old scene's renderers leave the index in one pass.
+    void sceneUnloading() override;
 
     // Something drawn on the canvas after the world, in increasing `order` (the interface).
     using Overlay = std::function<void(GraphicsDevice&)>;
@@ -58,7 +60,7 @@ private:
         int order;
         Vec3 position;
         std::uint64_t sequence;
-        SpriteRenderer* renderer;
+        Renderer* renderer;
     };
     struct OverlayEntry {
         int id;

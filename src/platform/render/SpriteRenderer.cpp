@@ -3,44 +3,24 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Transform.h"
+#include "platform/render/WorldView.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace gemhop::platform {
 
-GEMHOP_COMPONENT(SpriteRenderer, Component) {
+GEMHOP_COMPONENT(SpriteRenderer, Renderer) {
     t.field("sprite", &SpriteRenderer::sprite);
     t.field("color", &SpriteRenderer::color);
     t.field("flipX", &SpriteRenderer::flipX);
     t.field("flipY", &SpriteRenderer::flipY);
-    t.field("sortingLayer", &SpriteRenderer::sortingLayer);
-    t.field("order", &SpriteRenderer::order);
 }
 
-namespace {
-std::vector<SpriteRenderer*>& visibleList() {
-    static std::vector<SpriteRenderer*> list;
-    return list;
-}
-std::uint64_t nextSequence = 1;
-}  // namespace
-
-SpriteRenderer::~SpriteRenderer() {
-    if (listed_) std::erase(visibleList(), this);
-}
-
-const std::vector<SpriteRenderer*>& SpriteRenderer::visible() { return visibleList(); }
-
-void SpriteRenderer::onEnable() {
-    sequence_ = nextSequence++;
-    if (!listed_) visibleList().push_back(this);
-    listed_ = true;
-}
-
-void SpriteRenderer::onDisable() {
-    if (listed_) std::erase(visibleList(), this);
-    listed_ = false;
+void SpriteRenderer::setSprite(Sprite* s) {
+    sprite.asset = s;
+    sprite.name = s ? s->name : std::string();
+    reachChanged();
 }
 
 bool SpriteRenderer::setSprite(std::string_view name) {
@@ -65,6 +45,23 @@ Rect SpriteRenderer::bounds() const {
     if (mirroredX()) px = 1 - px;
     if (mirroredY()) py = 1 - py;
     return {p.x - px * w, p.y - py * h, w, h};
+}
+
+bool SpriteRenderer::showing() const {
+    const Sprite* s = sprite.get();
+    return s && s->texture && color.a > 0;
+}
+
+float SpriteRenderer::reach() const {
+    const Sprite* s = sprite.get();
+    if (!s) return 0;
+    Vec3 scale = transform().lossyScale();
+    return s->reach() * std::max(std::fabs(scale.x), std::fabs(scale.y));
+}
+
+int SpriteRenderer::draw(WorldView& view, Vec3 position) {
+    const Transform& t = transform();
+    return view.drawSprite(*sprite.get(), position, t.lossyScale(), t.rotation(), flipX, flipY, color) ? 1 : 0;
 }
 
 }  // namespace gemhop::platform

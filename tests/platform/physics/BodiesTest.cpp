@@ -207,4 +207,34 @@ TEST_F(PhysicsTest, BodiesAndCollidersAreConfiguredFromData) {
 }
 
 }  // namespace
+// A scene that unloads leaves the world in one go, bodies of many colliders and standing
+// colliders alike; what is kept across the load stays in it and meets the new scene.
+TEST_F(PhysicsTest, AnUnloadedSceneLeavesTheWorldAndKeptObjectsGoOn) {
+    Object* ground = make("Ground", {.position = {0, -0.5f}, .size = {20, 1}, .body = Body::Static, .layer = 14});
+    for (int i = 0; i < 30; ++i)
+        make("Tile", {.position = {static_cast<float>(i) - 15, -1.5f}, .layer = 14, .parent = ground, .record = false});
+    make("Coin", {.position = {3, 1}, .trigger = true});
+    Object* keeper = make("Keeper", {.position = {0, 1}, .body = Body::Dynamic});
+    make("Feet", {.position = {0, 0.5f}, .size = {0.5f, 0.2f}, .trigger = true, .parent = keeper, .record = false});
+    h.scene().keepAcrossLoads(keeper);
+    h.step(60);
+    EXPECT_EQ(count("CollisionEnter", "Keeper", "Ground"), 1);
+    auto physics = [&] { return h.engine().snapshot()["physics"]; };
+    EXPECT_EQ(physics()["colliders"], 34);
+
+    h.buildScene("next", [](Scene& s) {
+        Object* floor = s.createObject("Floor");
+        floor->transform().setPosition({0, -0.5f, 0});
+        floor->setLayer(14);
+        floor->addComponent<BoxCollider>()->setSize({20, 1});
+    });
+    EXPECT_EQ(physics()["bodies"], 1);     // the keeper's
+    EXPECT_EQ(physics()["colliders"], 3);  // its two and the new floor
+    EXPECT_EQ(count("CollisionExit", "Keeper", "Ground"), 0);  // a scene going away reports nothing
+    h.step(30);
+    EXPECT_EQ(count("CollisionEnter", "Keeper", "Floor"), 1);
+    EXPECT_GT(keeper->transform().position().y, 0.4f);  // standing on the new floor
+    EXPECT_EQ(Physics::raycast({0, 5}, {0, -1}, 10, LayerMask::of(14)).object()->name(), "Floor");
+}
+
 }  // namespace gemhop::testing

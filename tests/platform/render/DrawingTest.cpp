@@ -11,7 +11,10 @@
 #include "platform/render/ImageFile.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteIndex.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TileChunk.h"
+#include "platform/services/Log.h"
 #include "platform/services/SystemNotice.h"
 #include "support/Harness.h"
 
@@ -342,4 +345,94 @@ TEST_F(Drawing, AFrameMatchesTheStoredPicture) {
             if (differing++ == 0) firstX = x, firstY = y;
         }
     EXPECT_EQ(differing, 0) << "first at (" << firstX << ", " << firstY << "); this frame is " << path;
+}
+
+// Drawing looks only at what can show in the view, and misses nothing that does: a far
+// sprite whose picture reaches into the view, one that moves into it, a new scene's.
+TEST_F(Drawing, OnlyWhatCanShowIsLookedAtAndNothingThatShowsIsMissed) {
+    SpriteIndex& index = SpriteIndex::instance();
+    for (int i = 0; i < 500; ++i) sprite("quad", {40.0f + static_cast<float>(i), 0});  // far right, standing
+    Object* wide = h.scene().createObject("wide");
+    wide->transform().setPosition({-30, 5, 0});
+    wide->transform().setLocalScale({40, 1, 1});  // 40 units wide: reaches x = -10
+    wide->addComponent<SpriteRenderer>()->setSprite("quad");
+    auto* visitor = sprite("quad", {200, -5});
+    EXPECT_EQ(index.moving(), 0u);
+    EXPECT_EQ(index.standing(), 502u);
+
+    auto f = frame();
+    EXPECT_EQ(render().spritesDrawn(), 1);
+    EXPECT_NE(at(f, 0, 24), kBlack);  // the wide one, at the left edge
+
+    visitor->transform().setPosition({0, -5, 0});  // moves into the view
+    f = frame();
+    EXPECT_EQ(index.moving(), 1u);
+    EXPECT_EQ(render().spritesDrawn(), 2);
+    EXPECT_EQ(at(f, 184, 180), kRed);
+
+    camera->transform().setPosition({48, 0, -10});  // over the far row
+    frame();
+    EXPECT_EQ(render().spritesDrawn(), 21);  // x = 40 … 60 of the view's 36 … 60, the last cut by the edge
+
+    // A new scene: the old renderers all leave the index, the new ones come in.
+    h.buildScene("next", [&](Scene& s) {
+        Object* o = s.createObject("Main Camera");
+        o->transform().setPosition({0, 0, -10});
+        o->addComponent<Camera>();
+        s.createObject("one")->addComponent<SpriteRenderer>()->setSprite("quad");
+    });
+    EXPECT_EQ(index.standing() + index.moving(), 1u);
+    frame();
+    EXPECT_EQ(render().spritesDrawn(), 1);
+}
+
+// A chunk of tiles draws exactly what the same tiles as sprites one by one would.
+TEST_F(Drawing, ATileChunkDrawsWhatItsTilesWouldOneByOne) {
+    const int tiles[][3] = {{0, 0, 0}, {1, 0, 1}, {2, 0, 0}, {0, 1, 1}, {3, 2, 0}, {17, 1, 1}};
+    DataLoader loader(h.engine());
+    nlohmann::json list = nlohmann::json::array();
+    for (auto& t : tiles)
+        for (int n : t) list.push_back(n);
+    auto built = loader.buildObject(
+        {{"name", "chunk"}, {"position", {-10, 4}},
+         {"components", {{{"type", "TileChunk"}, {"sprites", {"quad", "white"}}, {"tiles", list}}}}},
+        "chunk.json");
+    std::vector<std::unique_ptr<Object>> one;
+    one.push_back(std::move(built));
+    h.scene().adopt(std::move(one));
+    auto chunked = frame();
+    EXPECT_EQ(render().spritesDrawn(), 6);
+
+    h.scene().destroy(h.find("chunk"));
+    h.step();
+    const char* names[] = {"quad", "white"};
+    for (auto& t : tiles) sprite(names[t[2]], {-10 + t[0] + 0.5f, 4 - (t[1] + 0.5f)});
+    auto single = frame();
+    EXPECT_EQ(render().spritesDrawn(), 6);
+    EXPECT_EQ(chunked, single);
+}
+
+// Tiles that name no picture, or numbers that do not make up a tile, are left out and said.
+TEST_F(Drawing, ATileChunkLeavesOutWhatItCannotDraw) {
+    std::vector<std::string> errors;
+    int id = Log::addListener([&](LogType t, std::string_view m) {
+        if (t == LogType::Error) errors.emplace_back(m);
+    });
+    Object* o = h.scene().createObject("chunk");
+    auto* c = o->addComponent<TileChunk>();  // awake has run: nothing to draw yet
+    EXPECT_FALSE(c->showing());
+    Object* bad = h.scene().makeDetached("bad").release();
+    auto* chunk = bad->addComponent<TileChunk>();
+    chunk->sprites.push_back({h.engine().assets().find<Sprite>("quad"), "quad"});
+    chunk->tiles = {0, 0, 0, 1, 0, 3, 2, 0, -1, 3, 0};  // one good, two that name nothing, one short
+    std::vector<std::unique_ptr<Object>> one;
+    one.emplace_back(bad);
+    h.scene().adopt(std::move(one));
+    Log::removeListener(id);
+    EXPECT_EQ(chunk->tileCount(), 1u);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("not three a tile"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("2 tiles name no picture"), std::string::npos) << errors[1];
+    frame();
+    EXPECT_EQ(render().spritesDrawn(), 1);
 }
