@@ -226,21 +226,10 @@ double Animator::localTime(const AnimatorController::State& s) const {
 void Animator::advance(float dt) {
     if (!ensureRuntime() || current_ < 0) return;
     float step = dt * std::max(speed, 0.0f);
+    applyPendingPlay();
     if (!(step > 0)) {  // frozen (also NaN): only show the pose of a state just entered
         if (!posed_) applyPose();
         return;
-    }
-
-    if (pendingState_ >= 0) {
-        int state = pendingState_;
-        float start = pendingTime_;
-        pendingState_ = -1;
-        if (!(start == kKeepTime && state == current_)) {
-            const auto& s = bound_->states()[static_cast<size_t>(state)];
-            double t = std::isfinite(start) && start > 0 ? static_cast<double>(start) * s.length : 0.0;
-            if (!s.loop) t = std::min(t, static_cast<double>(s.length));
-            enterState(state, t);
-        }
     }
 
     unsigned generation = generation_;
@@ -265,6 +254,20 @@ void Animator::advance(float dt) {
     }
     for (const auto& t : s.transitions)
         if (conditionsHold(t) && exitTimeReached(t, s, from, to, closed)) return takeTransition(t);
+}
+
+// A state asked for by play() is entered at the next update, also a frozen one: a frozen
+// controller shows the new state's first pose, and its time, events and transitions wait.
+void Animator::applyPendingPlay() {
+    if (pendingState_ < 0) return;
+    int state = pendingState_;
+    float start = pendingTime_;
+    pendingState_ = -1;
+    if (start == kKeepTime && state == current_) return;
+    const auto& s = bound_->states()[static_cast<size_t>(state)];
+    double t = std::isfinite(start) && start > 0 ? static_cast<double>(start) * s.length : 0.0;
+    if (!s.loop) t = std::min(t, static_cast<double>(s.length));
+    enterState(state, t);
 }
 
 bool Animator::fireEvents(const AnimatorController::State& s, double from, double to, bool closedStart) {

@@ -15,7 +15,8 @@
 //   drives the tracks, fires the events whose time was crossed and then takes at most
 //   one transition (any-state transitions first, then the state's own, in file order).
 //   With speed 0 (or a frame of no game time) nothing moves: no time, no events, no
-//   transitions; requests wait until it runs again.
+//   transitions; a state asked for by play() is entered and its first pose shown, and
+//   its time starts when the controller runs again.
 // - An event calls its operation on every component of this object that has an
 //   operation of that name (disabled ones too); with no receiver it logs a warning and
 //   play goes on.
@@ -111,6 +112,7 @@ private:
     void resetRuntime();
     void resolveBindings();
     void enterState(int state, double time);
+    void applyPendingPlay();
     double localTime(const AnimatorController::State& s) const;
     void applyPose();
     bool fireEvents(const AnimatorController::State& s, double from, double to, bool closedStart);

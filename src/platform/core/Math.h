@@ -60,5 +60,13 @@ inline float moveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
     return current + (target > current ? maxDelta : -maxDelta);
 }
+// A step from current towards target of at most maxDistance; within reach it lands
+// exactly on target.
+inline Vec3 moveTowards(Vec3 current, Vec3 target, float maxDistance) {
+    Vec3 d = target - current;
+    float distance = d.length();
+    if (distance <= maxDistance || distance == 0) return target;
+    return current + d * (maxDistance / distance);
+}
 
 }  // namespace gemhop::platform

@@ -227,7 +227,7 @@ TEST_F(AnimatorTest, PlayKeepsARunningStateAndRestartsOnlyWithAStartTime) {
     EXPECT_TRUE(log.contains(LogType::Warning, "no state 'nowhere'"));
 }
 
-TEST_F(AnimatorTest, SpeedZeroFreezesTimeEventsTransitionsAndPlay) {
+TEST_F(AnimatorTest, SpeedZeroFreezesTimeEventsAndTransitionsButShowsAPlayedState) {
     make(json::parse(R"({"parameters": {"go": false}, "entry": "a", "states": {
         "a": {"length": 1, "tracks": [{"type": "alpha", "keys": [[0, 0], [1, 1]]}],
               "events": [{"time": 0.5, "operation": "Ping"}],
@@ -241,13 +241,19 @@ TEST_F(AnimatorTest, SpeedZeroFreezesTimeEventsTransitionsAndPlay) {
     EXPECT_FLOAT_EQ(probe->alpha(), alpha);
     EXPECT_EQ(probe->count("Ping"), 0);
 
-    anim->play("b");  // waits while frozen
+    // A state asked for while frozen is entered and shown at once; its time waits.
+    anim->play("b");
+    h.step(5);
+    EXPECT_TRUE(anim->isInState("b"));
+    EXPECT_EQ(anim->stateTime(), 0);
+    anim->play("a");
     h.step(5);
     EXPECT_TRUE(anim->isInState("a"));
-    anim->play("a");  // the later request replaces it; "a" keeps its time
+    EXPECT_FLOAT_EQ(probe->alpha(), 0);  // its first pose
+    EXPECT_EQ(anim->stateTime(), 0);
 
     anim->speed = 1;
-    h.step(19);
+    h.step(29);
     EXPECT_EQ(probe->count("Ping"), 0);
     h.step();  // 30 frames of running: 0.5 s
     EXPECT_EQ(probe->framesOf("Ping"), std::vector<int>{h.engine().frameCount()});
