@@ -19,7 +19,9 @@ GEMHOP_COMPONENT(SpriteRenderer, Renderer) {
 
 void SpriteRenderer::setSprite(Sprite* s) {
     sprite.asset = s;
-    sprite.name = s ? s->name : std::string();
+    // Assigned in place: an animation switching frames allocates nothing once the name fits.
+    if (s) sprite.name = s->name;
+    else sprite.name.clear();
     reachChanged();
 }
 
