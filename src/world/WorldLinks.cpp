@@ -10,15 +10,12 @@ namespace gemhop {
 using namespace platform;
 
 LevelManager* WorldLinks::level(const Component& self) {
-    Scene& scene = self.object().scene();
-    if (Object* o = scene.find("LevelManager"))
-        if (auto* lm = o->getComponent<LevelManager>()) return lm;
-    return scene.findObjectOfType<LevelManager>(true);
+    return self.object().scene().findOneOfType<LevelManager>(true);
 }
 
 PlayerController* WorldLinks::player(const Component& self, const LevelManager* level) {
     if (level && level->player) return level->player.get();
-    return self.object().scene().findObjectOfType<PlayerController>(true);
+    return self.object().scene().findOneOfType<PlayerController>(true);
 }
 
 PlayerController* WorldLinks::playerOf(const Contact& contact, PlayerController* known) {
