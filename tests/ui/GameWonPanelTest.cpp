@@ -131,13 +131,15 @@ TEST(WonPanel, ButtonsWaitForTheInterstitialUnlessItCameWithThePanel) {
             EXPECT_EQ(ads.interstitials, 1);
         }
     }
-    // without an ad facade the button acts at once
+    // without an ad facade the button acts at once: Menu fades out to the level map
     FlagLevel l(7);
     l.startPlay();
     l.winWith(1, 1);
     l.letPanelPlay();
-    l.tap("GameWon/Panel/Buttons/NextButton");
-    EXPECT_TRUE(l.lm->loadingNextLevel);
+    l.tap("GameWon/Panel/Buttons/MenuButton");
+    EXPECT_TRUE(l.lm->loadingMenu);
+    l.h.stepSeconds(1);
+    EXPECT_EQ(l.h.engine().scenes().activeName(), "0B");
 }
 
 TEST(EndPanels, TheGameOverPanelWaitsTooAndResumeNeverShowsAnAd) {
