@@ -81,11 +81,14 @@ void Monster::update() {
         }
         DetectSideCollide();
         if (isSmart) applyPatrolBounds();
-    } else if (isStomped && !frozen) {
-        DetectFadeWait();
-    } else if (isFading && !frozen) {
-        Fading();
+    } else {
+        runDeathCountdown();
     }
+}
+
+void Monster::runDeathCountdown() {
+    if (isStomped && !frozen) DetectFadeWait();
+    else if (isFading && !frozen) Fading();
 }
 
 void Monster::turnBack() {
@@ -95,16 +98,17 @@ void Monster::turnBack() {
     t.setLocalScale({-s.x, s.y, s.z});
 }
 
-void Monster::DetectSideCollide() {
-    if (!castStartPoint || !castEndPoint) {
-        isColliding = false;
-        return;
-    }
+bool Monster::castSideLine(LayerMask mask) {
+    if (!castStartPoint || !castEndPoint) return false;
     // The line never hits the monster's own collider (it is not switched off and on
     // for it: that would rebuild its contacts every frame).
     Vec2 start = castStartPoint->transform().position().xy();
     Vec2 end = castEndPoint->transform().position().xy();
-    isColliding = static_cast<bool>(Physics::linecast(start, end, layermask, boxCol.get()));
+    return static_cast<bool>(Physics::linecast(start, end, mask, boxCol.get()));
+}
+
+void Monster::DetectSideCollide() {
+    isColliding = castSideLine(layermask);
     if (isColliding) turnBack();
 }
 
@@ -251,7 +255,9 @@ void Monster::Freeze() {
     frozen = true;
 }
 
-void Monster::Unfreeze() {
+void Monster::Unfreeze() { unfreezeOnLayer(kActiveLayer); }
+
+void Monster::unfreezeOnLayer(int activeLayer) {
     if (!appeared || !inGame()) return;
     if (anim) anim->speed = 1;
     frozen = false;
@@ -259,7 +265,7 @@ void Monster::Unfreeze() {
         rb2D->setKinematic(false);
         rb2D->setVelocity(velocityBeforeFreeze);
     }
-    if (!isDying) setLayers(kActiveLayer, false);
+    if (!isDying) setLayers(activeLayer, false);
 }
 
 GEMHOP_COMPONENT(Monster, platform::Component) {

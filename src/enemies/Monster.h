@@ -112,6 +112,28 @@ protected:
 
     // True while the level run is in play.
     bool inGame() const;
+    // Whether the side line from castStartPoint to castEndPoint hits anything on the mask
+    // (never the monster's own collider); false without both ends.
+    bool castSideLine(platform::LayerMask mask);
+    // The flattened wait, then the fade (the per-frame step of a monster out of play).
+    void runDeathCountdown();
+    // Monster.Unfreeze with the layer the monster object walks (or swims) on.
+    void unfreezeOnLayer(int activeLayer);
+    // The flyers' Unfreeze: a dying one falls on (dynamic; with its saved velocity when
+    // `restoreVelocity`), a live one stays kinematic on the flying layer.
+    void unfreezeFlying(bool restoreVelocity);
+    // The flyers' stomp: knocked out instead of flattened, and the character bounces.
+    void knockOutByStomp();
+    // One frame of shuttling between two markers (the flyers, the spider): while in play
+    // the monster object moves straight towards `target` by at most `step` (landing on it
+    // when closer) and the body is kept kinematic; then, in every case, standing on a
+    // marker makes the other one the target. Returns the markers stood on (bit 1: p1,
+    // bit 2: p2).
+    int shuttle(platform::Ref<platform::Object>& target, const platform::Ref<platform::Object>& p1,
+                const platform::Ref<platform::Object>& p2, float step);
+    // Whether the monster object stands where `marker` is (to a ten-thousandth of a unit:
+    // a position read back through the parent is not always the very float written).
+    bool isAt(const platform::Object* marker) const;
     // Turns back: the speed changes sign and the body is mirrored.
     void turnBack();
     // Turns back at a patrol bound when heading outwards.

@@ -83,6 +83,7 @@ GEMHOP_COMPONENT(PlayerController, Component) {
     t.field("moveCameraPosition", &PlayerController::moveCameraPosition);
     t.field("projectileCount", &PlayerController::projectileCount);
     t.field("projectile", &PlayerController::projectile);
+    t.field("projectiles", &PlayerController::projectiles);
     t.field("projectileSpawnPos", &PlayerController::projectileSpawnPos);
     t.field("ShootGapDuration", &PlayerController::ShootGapDuration);
     t.field("ShootGapTimeLeft", &PlayerController::ShootGapTimeLeft);
@@ -101,6 +102,7 @@ GEMHOP_COMPONENT(PlayerController, Component) {
     t.operation("JumpButtonUp", &PlayerController::JumpButtonUp);
     t.operation("ShootButtonDown", &PlayerController::ShootButtonDown);
     t.operation("ShootButtonUp", &PlayerController::ShootButtonUp);
+    t.operation("FireProjectile", &PlayerController::FireProjectile);
     t.operation("FreezeOnTransition", &PlayerController::FreezeOnTransition);
     t.operation("UnfreezeAfterTransition", &PlayerController::UnfreezeAfterTransition);
     t.operation("FreezeOnPause", &PlayerController::FreezeOnPause);
@@ -447,12 +449,6 @@ void PlayerController::JumpButtonUp() {
     JumpButtonPressed = false;
 }
 
-bool PlayerController::ShootButtonDown() {
-    // Fireballs are not thrown yet: no throw, so nothing is charged for one.
-    return false;
-}
-
-void PlayerController::ShootButtonUp() {}
 
 void PlayerController::readKeyboard() {
     const Input& in = object().scene().engine().input();

@@ -185,9 +185,11 @@ public:
     void SetNotMoveRight();
     void JumpButtonDown();
     void JumpButtonUp();
-    // True when a fireball was thrown. Fireballs are not thrown yet: always false.
+    // Throws a fireball when play runs, the form is not changing and the gap since the
+    // last throw has passed; true then (also when all ten are in flight and none leaves).
     bool ShootButtonDown();
     void ShootButtonUp();
+    void FireProjectile();
 
     // Movement ----------------------------------------------------------------------------------------
     void SetPlayerMovement();

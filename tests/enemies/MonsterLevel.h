@@ -88,6 +88,7 @@ struct MonsterLevel {
 
             Object* body = s.instantiate("Player", Vec3(options.playerAt));
             player = body->getComponent<PlayerController>();
+            lm->player = player;  // made after the level run, which looked for it in vain
             touches = body->addComponent<TouchCounter>();
 
             if (build) build(*this, s);

@@ -69,16 +69,19 @@ TEST(PlayerControls, EveryJumpKeyJumpsAndLettingGoEarlyCutsTheJump) {
 
 // The fire keys reach the level run's shoot handler; with no gems and no super form
 // nothing is thrown and nothing is spent.
-TEST(PlayerControls, FireKeysCostNothingWhenNothingIsThrown) {
+TEST(PlayerControls, EveryFireKeyThrowsAFireballForAGem) {
     PlayerWorld w;
     w.build();
     w.gm->AddGem(5);
     w.step(5);
     for (Key key : {Key::Z, Key::J, Key::PadX, Key::PadB}) {
         w.h.tapKey(key);
-        w.step(3);
+        w.step(25);  // past the gap between two throws
     }
-    EXPECT_EQ(w.gm->gemsOwned, 5);
+    EXPECT_EQ(w.gm->gemsOwned, 1);
+    int thrown = 0;
+    for (auto& ball : w.player->projectiles) thrown += ball->activeInHierarchy() ? 1 : 0;
+    EXPECT_EQ(thrown, 4);
 }
 
 TEST(PlayerControls, TheDevelopmentPathReadsTheArrowsAndSpaceItself) {
