@@ -106,6 +106,9 @@ public:
     void ThrowDown();
     void DetectFadeWait();
     void Fading();
+    // Whether the monster object stands where `marker` is (to a ten-thousandth of a unit:
+    // a position read back through the parent is not always the very float written).
+    bool isAt(const platform::Object* marker) const;
 
 protected:
     platform::Color color{};  // scratch copy of the sprite's colour while fading
@@ -131,9 +134,6 @@ protected:
     // bit 2: p2).
     int shuttle(platform::Ref<platform::Object>& target, const platform::Ref<platform::Object>& p1,
                 const platform::Ref<platform::Object>& p2, float step);
-    // Whether the monster object stands where `marker` is (to a ten-thousandth of a unit:
-    // a position read back through the parent is not always the very float written).
-    bool isAt(const platform::Object* marker) const;
     // Turns back: the speed changes sign and the body is mirrored.
     void turnBack();
     // Turns back at a patrol bound when heading outwards.
