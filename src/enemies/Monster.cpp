@@ -142,11 +142,10 @@ void Monster::onTriggerEnter(const Contact& contact) {
         if (isDying) return;
         PlayerController* p = playerFor(contact);
         if (!p || !contact.object) return;
-        float y = contact.object->transform().position().y;
         // Judged from where the feet were when the step began as well as where they are
         // now: at full fall speed one step can take them from above the monster to below
         // its stomp line, and where in that step the contact begins is chance.
-        if (contact.object == &p->object()) y = std::max(y, p->StepStartHeight());
+        float y = p->TouchHeight(*contact.object);
         float s = stompLevel ? stompLevel->transform().position().y : transform().position().y;
         if (stompable && y > s) {
             // Falling onto it stomps it even while blinking; rising into it then does nothing.

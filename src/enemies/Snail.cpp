@@ -144,8 +144,7 @@ void Snail::touchedByPlayer(const Contact& contact) {
     if (snailState == SnailStates::dying) return;
     PlayerController* p = playerFor(contact);
     if (!p || !contact.object) return;
-    float y = contact.object->transform().position().y;
-    if (contact.object == &p->object()) y = std::max(y, p->StepStartHeight());
+    float y = p->TouchHeight(*contact.object);
     float s = stompLevel ? stompLevel->transform().position().y : transform().position().y;
     bool above = y - s > 0;
 

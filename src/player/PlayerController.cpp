@@ -364,6 +364,11 @@ float PlayerController::StepStartHeight() const {
     return now == lastMoveTo.y ? lastMoveFrom.y : now;
 }
 
+float PlayerController::TouchHeight(const Object& touching) const {
+    float y = touching.transform().position().y;
+    return &touching == &object() ? std::max(y, StepStartHeight()) : y;
+}
+
 void PlayerController::HorizontalCollisions() {
     directionX = sign(deltaPosition.x);
     rayLength = std::fabs(deltaPosition.x) + skinWidth;

@@ -97,6 +97,9 @@ public:
     // touch; StepStartHeight tells where the step that made the contact began.
     platform::Vec3 lastMoveFrom{}, lastMoveTo{};
     float StepStartHeight() const;
+    // The height an enemy judges a touch of one of the character's objects by: the feet
+    // where they are, or where the step that made the contact began if that was higher.
+    float TouchHeight(const platform::Object& touching) const;
 
     bool isMoveLeft = false;
     bool isMoveRight = false;
