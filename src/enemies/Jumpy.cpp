@@ -36,7 +36,7 @@ void Jumpy::update() {
             minJumpLeft -= dt;
         } else {
             Vec2 at = groundCheck ? groundCheck->transform().position().xy() : transform().position().xy();
-            isGrounded = Physics::overlapCircle(at, CollisionRadius, WhatIsGround) != nullptr;
+            isGrounded = Physics::overlapCircle(at, CollisionRadius, WhatIsGround, boxCol.get()) != nullptr;
             if (isGrounded) {
                 isJump = false;
                 rb2D->setVelocity({0, 0});

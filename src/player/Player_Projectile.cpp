@@ -40,7 +40,7 @@ void Player_Projectile::awake() {
     circleCol = getComponent<CircleCollider>();
     if (!circleCol) Log::error("Player_Projectile on '{}': no CircleCollider; it touches nothing", object().path());
     gameManager = GameManager::instance;
-    levelManager = object().scene().findObjectOfType<LevelManager>(true);
+    levelManager = object().scene().findOneOfType<LevelManager>(true);
     gameSoundManager = GameSoundManager::instance;
 }
 
