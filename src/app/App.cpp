@@ -5,6 +5,7 @@
 #include "framework/IngameConsole.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputEvent.h"
+#include "platform/sdk/AdNetworkConfig.h"
 #include "platform/services/AppServices.h"
 #include "platform/services/DataDirectory.h"
 #include "platform/services/InstanceLock.h"
@@ -160,6 +161,16 @@ int run(const Options& options) {
     config.fullscreen = options.fullscreen;
     if (!options.seed && !options.headless)
         config.seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+
+    if (!options.ads.empty()) {
+        std::string error;
+        if (!AdNetworkConfig::load(options.ads, options.headless, error)) {
+            std::cerr << "gemhop: --ads: " << error << "\n";
+            return 2;
+        }
+    }
+    AdNetworkConfig::setOverridePath(options.ads);
+
     Engine engine(config);
 
     InputRecorder recorder(engine, files.record);

@@ -28,7 +28,7 @@ std::optional<T> wholeNumber(const std::string& text, T min, T max, std::string&
 
 std::vector<Options::NamedFile> Options::inputFiles() const {
     std::vector<NamedFile> out;
-    for (const NamedFile& f : {NamedFile{"--input", input}})
+    for (const NamedFile& f : {NamedFile{"--input", input}, NamedFile{"--ads", ads}})
         if (!f.path.empty()) out.push_back(f);
     return out;
 }
@@ -59,6 +59,7 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
         exitCode = 2;
         return std::nullopt;
     };
+    cli.add_option("--ads", o.ads, "configure the simulated ad networks from FILE (fill, latency, outcome)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -28,6 +28,7 @@ struct Options {
     };
     std::vector<NamedFile> inputFiles() const;
     std::vector<NamedFile> outputFiles() const;
+    std::string ads;         // the simulated ad networks' configuration; empty: data/ads/networks.json
 };
 
 // Parses the command line. On a bad option prints a message and returns the exit

@@ -1,5 +1,7 @@
 #include "level/Context.h"
 
+#include "ads/AdsManager.h"
+
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 
@@ -13,8 +15,7 @@ platform::Ref<PanelPromotion> Context::panelPromotion;
 void Context::Init() {
     if (isInit) return;
     isInit = true;
-    // The ad arbiter is asked to load its ads here once it is part of the build; until then
-    // there is nothing to load.
+    if (AdsManager* ads = AdsManager::Instance()) ads->LoadAd();
     timeStartGame = platform::Engine::exists() ? static_cast<float>(platform::Time::realtimeSinceStartup()) : 0.0f;
 }
 

@@ -1,6 +1,7 @@
 #include "level/LevelManager.h"
 
 #include "ads/AdManager.h"
+#include "ads/AdsManager.h"
 #include "analytics/GameAnalytics.h"
 #include "audio/GameMusicManager.h"
 #include "audio/GameSoundManager.h"
@@ -119,7 +120,8 @@ void LevelManager::start() {
     toSuperPending = invinciblePending = false;
     int level = levelNumber();
     bool internet = AdManager::instance && AdManager::instance->CheckInternet();
-    bool interstitial = AdManager::instance && AdManager::instance->CheckInterstitial();
+    AdsManager* ads = AdsManager::Instance();
+    bool interstitial = ads && ads->CheckInterstitial();
     int waitSeconds = DataManager::InternetConnectPopupTime();
     PowerFreePopup* powerFree = sceneOf(*this).findObjectOfType<PowerFreePopup>(true);
     InternetConnectPopup* internetPopup = sceneOf(*this).findObjectOfType<InternetConnectPopup>(true);

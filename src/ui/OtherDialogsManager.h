@@ -23,6 +23,8 @@ public:
     virtual void GemIndicatorFadedIn() = 0;
     virtual void GemIndicatorFadedOut() = 0;
     virtual void CallUpdateGemsText2() = 0;
+    // Announces `gemsCount` gems just received (after a bonus-gem video).
+    virtual void YouGotGemsFadeIn(int gemsCount) = 0;
 
     bool anyDialogActive() const {
         return isGemsUnlockedActive || isGemsPanelActive || isSkinsPanelActive || isAddOnPanelActive;

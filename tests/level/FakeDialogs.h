@@ -9,6 +9,7 @@ class FakeDialogs : public OtherDialogsManager {
 public:
     int skinsFadeOuts = 0, gemsFadeOuts = 0, addOnFadeOuts = 0, addOnFadeIns = 0, skinsFadeIns = 0,
         gemIndicatorFadeIns = 0;
+    int gemsAnnounced = 0;
     void YouGotGemsFadeOut() override {}
     void GemsPanelFadeOut() override { ++gemsFadeOuts; }
     void SkinsPanelFadeOut() override { ++skinsFadeOuts; }
@@ -19,6 +20,7 @@ public:
     void GemIndicatorFadedIn() override { ++gemIndicatorFadeIns; }
     void GemIndicatorFadedOut() override {}
     void CallUpdateGemsText2() override {}
+    void YouGotGemsFadeIn(int gemsCount) override { gemsAnnounced += gemsCount; }
 };
 
 }  // namespace gemhop::testing

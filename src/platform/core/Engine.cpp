@@ -8,6 +8,7 @@
 #include "platform/services/DataDirectory.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
+#include "platform/services/WallClock.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -23,6 +24,14 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     DataDirectory::setOverride(config_.userDataDir);
     Random::seed(config_.seed);
     AppServices::resetQuit();
+    if (config_.headless) {
+        // Wall-clock rules (ad spacing, the daily reward) follow the run's exact frames.
+        auto launch = WallClock::now();
+        WallClock::setSource([this, launch] {
+            return launch + std::chrono::duration_cast<WallClock::TimePoint::duration>(
+                                std::chrono::duration<double>(unscaledTime_));
+        });
+    }
     scene_ = std::make_unique<Scene>(*this);
     scenes_ = std::make_unique<SceneManager>(*this);
     DataLoader::installTemplateLoader(*this);
@@ -37,6 +46,7 @@ Engine::~Engine() {
     systems_.clear();
     scheduler_.clear();
     DataDirectory::setOverride({});
+    if (config_.headless) WallClock::setSource({});
     gCurrent = nullptr;
 }
 

@@ -50,6 +50,14 @@ void Input::releaseAll() {
         if (!t.ended) apply(InputEvent::touch(t.id, InputEvent::Phase::Up, t.position));
 }
 
+void Input::discardFrame() {
+    held_.fill(false);
+    pressed_.fill(false);
+    released_.fill(false);
+    std::erase_if(touches_, [](const Touch& t) { return t.ended; });
+    for (auto& t : touches_) t.began = false;
+}
+
 bool Input::anyKeyDown() const {
     return std::any_of(pressed_.begin(), pressed_.end(), [](bool b) { return b; });
 }

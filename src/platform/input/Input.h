@@ -24,6 +24,11 @@ public:
     void apply(const InputEvent& event);
     // Everything is released (focus lost); releases count as this frame's edges.
     void releaseAll();
+    // Something that covers the whole screen (a full-screen ad) has taken this frame's input:
+    // keys pressed, held or released and touches that began or ended are forgotten, without
+    // release edges. A touch still down stays known, as one held from before, so that whoever
+    // took it can see it come up.
+    void discardFrame();
 
     bool getKey(Key key) const { return held_[index(key)]; }
     bool getKeyDown(Key key) const { return pressed_[index(key)]; }
