@@ -15,7 +15,8 @@
 //
 // One component on an object kept for the whole run (the first claims `instance`; a later
 // copy destroys its own object). The rate limiter's state is per run, set when the first
-// instance is claimed, and not persisted.
+// instance is claimed, and not persisted. The operations the game calls are virtual so that
+// a test can stand in for the whole facade.
 #include "ads/AdsResult.h"
 #include "ads/VideoShowResult.h"
 #include "platform/core/Component.h"
@@ -46,17 +47,17 @@ public:
     // `onClosed` (may be empty) runs exactly once: at once when no interstitial is shown (none
     // ready, too soon after the last one, or ads disabled), else in the first frame after the
     // ad has closed.
-    void ShowInterStitital(std::function<void()> onClosed);
+    virtual void ShowInterStitital(std::function<void()> onClosed);
     // True when a video is being shown; `onRewarded` then `onClosed` run only after a video
     // watched to its end. With none ready `onClosed` runs at once and false is returned.
-    bool ShowRewardedAd(std::function<void()> onRewarded, std::function<void()> onClosed);
+    virtual bool ShowRewardedAd(std::function<void()> onRewarded, std::function<void()> onClosed);
     // 8 gems, and the dialog that says so, after a completed video.
-    void ShowRewardedVideoBonusGem();
+    virtual void ShowRewardedVideoBonusGem();
     // The device reports any network reachability.
     static bool CheckInternet();
     // No banner is ever displayed: these only keep the calls of the level flow.
-    void ShowBanner();
-    void HideBanner();
+    virtual void ShowBanner();
+    virtual void HideBanner();
     void RateGame(std::function<void()> onRateRewarded);
 
     // The rate limiter: the first call of a run passes; later ones only 18 s (wall clock) after

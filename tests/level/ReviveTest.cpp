@@ -121,6 +121,8 @@ TEST(Revive, SecondOfferNeedsTwoWatchedVideos) {
 TEST(Revive, WithoutAnAdFacadeTheVideoControlsAreNotOffered) {
     RigLevel s;
     ASSERT_NE(s.lm, nullptr);
+    s.h.scene().destroy(s.h.find("AdManager"));  // the level scene brings one
+    s.h.step();
     ASSERT_EQ(AdManager::instance, nullptr);
     GameManager::instance->AddGem(10);
     dieInPlay(s);

@@ -1,7 +1,8 @@
 #pragma once
 // An ad facade whose videos end the way the test says: watched to the end (the reward
 // is given) or closed early; its interstitials close at once, or stay up until the test
-// closes them. Installed as the facade's instance while it lives.
+// closes them. Installed as the facade's instance while it lives (in place of the one the
+// level scene brings).
 #include "ads/AdManager.h"
 
 #include <functional>
@@ -26,7 +27,6 @@ public:
 
     void ShowBanner() override { ++bannersShown; }
     void HideBanner() override {}
-    bool CheckInternet() override { return true; }
     void ShowRewardedVideoBonusGem() override {}
     bool ShowRewardedAd(std::function<void()> onRewarded, std::function<void()> onClosed) override {
         ++videosShown;
@@ -34,7 +34,6 @@ public:
         if (onClosed) onClosed();
         return true;
     }
-    bool CheckInterstitial() override { return false; }
     void ShowInterStitital(std::function<void()> onClosed) override {
         ++interstitials;
         if (holdInterstitials) waiting.push_back(std::move(onClosed));
