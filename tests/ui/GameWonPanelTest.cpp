@@ -133,6 +133,7 @@ TEST(WonPanel, ButtonsWaitForTheInterstitialUnlessItCameWithThePanel) {
     }
     // without an ad facade the button acts at once: Menu fades out to the level map
     FlagLevel l(7);
+    l.h.scene().destroy(l.h.find("AdManager"));  // the level scene brings one
     l.startPlay();
     l.winWith(1, 1);
     l.letPanelPlay();
