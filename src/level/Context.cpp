@@ -1,7 +1,6 @@
 #include "level/Context.h"
 
 #include "ads/AdsManager.h"
-
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 

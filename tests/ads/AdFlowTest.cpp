@@ -3,6 +3,7 @@
 // leaves the offer open; the interstitial after game over → Restart covers the game until
 // it is closed, and only then does the level restart.
 #include "ads/AdManager.h"
+#include "ads/AdsManager.h"
 #include "level/LevelManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
@@ -34,6 +35,7 @@ struct LevelOne {
     LevelOne() {
         EXPECT_TRUE(h.loadScene("1"));
         lm = h.get<LevelManager>("LevelRig/LevelManager");
+        AdsManager::Instance()->LoadAd();  // the boot object asked already, unless an earlier test of this process did
     }
     AdNetworkSystem& ads() { return *h.engine().system<AdNetworkSystem>(); }
     const AdOverlay* overlay() { return ads().simulated() ? ads().simulated()->overlay() : nullptr; }

@@ -35,6 +35,7 @@ struct AdsWorld {
             s.createObject("GameManager")->addComponent<gemhop::GameManager>();
             s.createObject("AdManager")->addComponent<gemhop::AdManager>();
         });
+        arbiter().LoadAd();  // what the boot object does at start-up
     }
     ~AdsWorld() { WallClock::setSource({}); }
 
