@@ -3,7 +3,9 @@
 // frame loop rather than inside a network's report.
 #include "AdsWorld.h"
 #include "framework/LogCapture.h"
+#include "platform/services/NetworkReachability.h"
 #include "platform/store/KeyValueStore.h"
+#include "support/AnalyticsLog.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +106,37 @@ TEST(AdShowRules, AShownInterstitialRecordsTheGameTimeAndTheBannerOnlyWritesItsL
     w.ads().HideBanner();
     EXPECT_TRUE(log.contains("=====Banner Show success!====="));
     EXPECT_FALSE(w.h.engine().system<gemhop::platform::AdNetworkSystem>()->covering());
+}
+
+TEST(AdShowRules, FailedShowRequestsGoToAnalyticsWithTheReachabilityAndFailedLoadsAreSilent) {
+    using gemhop::platform::NetworkReachability;
+    using gemhop::testing::SentEvent;
+    for (bool internet : {false, true}) {
+        SCOPED_TRACE(internet);
+        AdsWorld w;
+        gemhop::testing::openAnalyticsGate();
+        NetworkReachability::force(internet);
+        w.fill(false, false);  // every load failed: nothing reported for that
+        EXPECT_TRUE(gemhop::testing::sentEvents(w.h).empty());
+
+        const char* reachable = internet ? "True" : "False";
+        w.ads().ShowInterStitital({});
+        w.ads().ShowRewardedAd({}, {});
+        w.net->answer(AdNetwork::AdMob, AdKind::Interstitial, true);
+        w.step();
+        w.ads().ShowInterStitital({});  // the first of the run: shown, closed, loaded again
+        w.lastShow().events.closed(gemhop::platform::AdShowEnd::Completed);
+        w.step();
+        w.net->answer(AdNetwork::AdMob, AdKind::Interstitial, true);
+        w.step();
+        w.ads().ShowInterStitital({});  // too soon
+        EXPECT_EQ(gemhop::testing::sentEvents(w.h),
+                  (std::vector<SentEvent>{{"load_inter_fail", {{"internet", reachable}}},
+                                          {"load_video_fail", {{"internet", reachable}}},
+                                          {"delta_show_inter_fail", {}}}));
+        NetworkReachability::force(std::nullopt);
+        gemhop::testing::resetAnalytics();
+    }
 }
 
 }  // namespace
