@@ -59,10 +59,15 @@ void SdkSystem::endFrame() { notifications_->poll(); }
 void SdkSystem::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
+    closeEventLog();
+}
+
+void SdkSystem::closeEventLog() {
     AnalyticsSdk::stopPendingChecks();
     AnalyticsSdk::detachLog();  // writes out what is queued
-    if (eventLog_->dropped() > 0)
+    if (eventLog_ && eventLog_->dropped() > 0)
         Log::warning("Event log: {} records were dropped because the writer fell behind", eventLog_->dropped());
+    eventLog_.reset();
 }
 
 // Only what the same run gives again: no session, paths, wall-clock times or writer counts.

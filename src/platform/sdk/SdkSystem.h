@@ -30,7 +30,12 @@ public:
     void dump(nlohmann::json& snapshot) const override;
 
     PushNotificationManager& notifications() { return *notifications_; }
-    EventLog& eventLog() { return *eventLog_; }
+    // Null once closed.
+    EventLog* eventLog() { return eventLog_.get(); }
+    // Ends the run's analytics early: waiting checks give up, the event log is written out and
+    // its writer thread stops; nothing more is logged. For headless tools that fork the process
+    // (a copy must not depend on a thread it does not have).
+    void closeEventLog();
 
 private:
     std::shared_ptr<EventLog> eventLog_;
