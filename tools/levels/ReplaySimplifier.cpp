@@ -3,6 +3,7 @@
 #include "ForkPool.h"
 #include "ReplaySearch.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -41,16 +42,21 @@ T take(const std::string& in, size_t& at) {
 
 }  // namespace
 
-RunStatus ReplaySimplifier::play(const std::vector<Controls>& track) {
+bool ReplaySimplifier::test(const std::vector<Controls>& track, size_t from, RunStatus& end) {
     ForkPool::Done done = ForkPool::runOnce(
-        [&](int fd) {
-            RunStatus s = playOn(root_, track, 0);
-            ForkPool::writeAll(fd, &s, sizeof s);
+        [&](int out) {
+            RunStatus s = playOn(root_, track, from);
+            ForkPool::writeAll(out, &s, sizeof s);
         },
         kTimeout);
-    if (!done.ok || done.output.size() != sizeof(RunStatus)) throw std::runtime_error("a replay run failed: " + done.failure);
+    if (!done.ok || done.output.size() != sizeof end) return false;
+    std::memcpy(&end, done.output.data(), sizeof end);
+    return true;
+}
+
+RunStatus ReplaySimplifier::play(const std::vector<Controls>& track) {
     RunStatus s;
-    std::memcpy(&s, done.output.data(), sizeof s);
+    if (!test(track, 0, s)) throw std::runtime_error("a run of the found input failed");
     return s;
 }
 
@@ -62,24 +68,22 @@ ReplaySimplifier::Result ReplaySimplifier::pass(const std::vector<Controls>& ori
             int tried = 0, dropped = 0;
             for (size_t i = 0; i < track.size(); ++i) {
                 if (i > 0 && track[i] != track[i - 1]) {
-                    // Without this change: the controls before it held on to the next change.
-                    std::vector<Controls> candidate = track;
-                    for (size_t j = i; j < track.size() && track[j] == track[i]; ++j) candidate[j] = track[i - 1];
-                    ++tried;
-                    ForkPool::Done test = ForkPool::runOnce(
-                        [&](int out) {
-                            RunStatus s = playOn(root_, candidate, i);
-                            ForkPool::writeAll(out, &s, sizeof s);
-                        },
-                        kTimeout);
-                    RunStatus s;
-                    if (test.ok && test.output.size() == sizeof s) {
-                        std::memcpy(&s, test.output.data(), sizeof s);
-                        if (ReplaySearch::reached(s, goal_)) {
-                            candidate.resize(static_cast<size_t>(s.frame - first));
-                            track = std::move(candidate);
-                            ++dropped;
-                        }
+                    size_t next = i;
+                    while (next < track.size() && track[next] == track[i]) ++next;
+                    // Without this change: the controls before it hold on over the segment; or
+                    // the next change comes at once (the segment goes).
+                    for (int way = 0; way < 2; ++way) {
+                        if (way == 1 && next >= track.size()) break;
+                        Controls instead = way == 0 ? track[i - 1] : track[next];
+                        std::vector<Controls> candidate = track;
+                        std::fill(candidate.begin() + static_cast<long>(i), candidate.begin() + static_cast<long>(next), instead);
+                        ++tried;
+                        RunStatus s;
+                        if (!test(candidate, i, s) || !ReplaySearch::reached(s, goal_)) continue;
+                        candidate.resize(static_cast<size_t>(s.frame - first));
+                        track = std::move(candidate);
+                        ++dropped;
+                        break;
                     }
                     if (i >= track.size()) break;
                 }

@@ -32,6 +32,8 @@ public:
 
 private:
     Result pass(const std::vector<Controls>& track);
+    // In a copy of this process as it stands: plays `track` from index `from` to its end.
+    bool test(const std::vector<Controls>& track, size_t from, RunStatus& end);
 
     LevelRun& root_;
     SearchGoal goal_;
