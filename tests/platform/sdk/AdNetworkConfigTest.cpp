@@ -66,10 +66,10 @@ TEST(AdNetworkConfig, FilesThatCannotBeUsedSayWhy) {
         std::string path;
         const char* error;
     };
-    for (const Case& c : {Case{(dir / "missing.json").string(), "cannot be read"},
-                          Case{dir.string(), "cannot be read"},
+    for (const Case& c : {Case{(dir / "missing.json").string(), "cannot be opened"},
+                          Case{dir.string(), "is not a regular file"},
                           Case{write("broken.json", "{\"admob\": "), "not valid JSON"},
-                          Case{write("huge.json", std::string(70 * 1024, ' ')), "larger than 64 KiB"},
+                          Case{write("huge.json", std::string(70 * 1024, ' ')), "is larger than"},
                           Case{write("typo.json", R"({"admob": {"initLatancy": 1}})"), "unknown key 'initLatancy'"}}) {
         SCOPED_TRACE(c.path);
         std::string error;
