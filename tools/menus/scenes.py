@@ -9,7 +9,7 @@ import layout  # noqa: E402
 
 SHADOW = "#1a1c2c"
 KEPT = [{"template": "UIHandler"}, {"template": "GameManager"}, {"template": "GameMusicManager"}, {"template": "GameSoundManager"},
-        {"template": "AdManager"}, {"template": "InitGame"}, {"name": "IngameConsole", "components": [{"type": "IngameConsole"}]}]
+        {"template": "AdManager"}, {"template": "InitGame"}]
 VIEW = layout.W / 16.0  # world units
 
 
