@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/DataLocation.h"
 #include "app/InputRecorder.h"
 #include "app/OutputFile.h"
 #include "framework/IngameConsole.h"
@@ -155,6 +156,13 @@ int run(const Options& options) {
     if (!options.input.empty() && !readReplay(options.input, replay)) return 2;
 
     EngineConfig config;
+    std::optional<std::filesystem::path> data = DataLocation::find(detail);
+    if (!data) {
+        std::cerr << "gemhop: " << detail << "\n";
+        return 1;
+    }
+    config.dataPath = data->string();
+    Log::info("Game data from {}", config.dataPath);
     config.headless = options.headless;
     config.userDataDir = options.dataDir;
     config.seed = options.seed.value_or(0);

@@ -44,25 +44,30 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
     Options o;
     std::string frames, seed;
     CLI::App cli{"Gemhop: a side-scrolling platform game"};
-    cli.add_option("--scene", o.scene, "start at this scene: " + StartScenes::describe());
-    cli.add_flag("--headless", o.headless, "no window, no audio device, full speed, exact 1/60 s frames");
-    cli.add_option("--frames", frames, "quit after N frames (1 or more)");
-    cli.add_option("--screenshot", o.screenshot, "save the last drawn frame as a PNG file");
-    cli.add_option("--data-dir", o.dataDir, "where the store and caches are kept");
-    cli.add_option("--seed", seed, "seed of the random numbers (0 to 18446744073709551615)");
-    cli.add_option("--record", o.record, "write every input event of the run to FILE");
-    cli.add_option("--input", o.input, "play back the input events of FILE");
-    cli.add_option("--dump", o.dump, "write a JSON snapshot of the game to FILE when the run ends");
-    cli.add_flag("--fullscreen", o.fullscreen, "start in fullscreen (F11 toggles)");
+    cli.set_version_flag("--version", std::string("gemhop ") + GEMHOP_VERSION);
+    const std::string play = "Playing", checks = "Testing and recording";
+    cli.add_option("--scene", o.scene, "start at this scene: " + StartScenes::describe())->type_name("NAME")->group(play);
+    cli.add_flag("--fullscreen", o.fullscreen, "start in fullscreen (F11 toggles)")->group(play);
+    cli.add_option("--data-dir", o.dataDir, "where the store and caches are kept")->type_name("DIR")->group(play);
+    cli.add_flag("--headless", o.headless, "no window, no audio device, full speed, exact 1/60 s frames")->group(checks);
+    cli.add_option("--frames", frames, "quit after N frames (1 or more)")->type_name("N")->group(checks);
+    cli.add_option("--seed", seed, "seed of the random numbers (0 to 18446744073709551615)")->type_name("N")->group(checks);
+    cli.add_option("--input", o.input, "play back the input events of FILE")->type_name("FILE")->group(checks);
+    cli.add_option("--record", o.record, "write every input event of the run to FILE")->type_name("FILE")->group(checks);
+    cli.add_option("--screenshot", o.screenshot, "save the last drawn frame as a PNG file")->type_name("FILE")->group(checks);
+    cli.add_option("--dump", o.dump, "write a JSON snapshot of the game to FILE when the run ends")->type_name("FILE")->group(checks);
+    cli.add_option("--ads", o.ads, "configure the simulated ad networks from FILE (fill, latency, outcome)")->type_name("FILE")->group(checks);
     auto bad = [&](const std::string& message) {
         std::cerr << "gemhop: " << message << "\n" << "Run 'gemhop --help' for the options.\n";
         exitCode = 2;
         return std::nullopt;
     };
-    cli.add_option("--ads", o.ads, "configure the simulated ad networks from FILE (fill, latency, outcome)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
+        exitCode = cli.exit(e);
+        return std::nullopt;
+    } catch (const CLI::CallForVersion& e) {
         exitCode = cli.exit(e);
         return std::nullopt;
     } catch (const CLI::ParseError& e) {

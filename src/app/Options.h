@@ -18,6 +18,7 @@ struct Options {
     std::string input;
     std::string dump;
     bool fullscreen = false;
+    std::string ads;         // the simulated ad networks' configuration; empty: data/ads/networks.json
 
     // The files the run reads and the files it writes, with the option that names each (empty
     // options left out). No output may be one of the inputs, the store, or another output:
@@ -28,7 +29,6 @@ struct Options {
     };
     std::vector<NamedFile> inputFiles() const;
     std::vector<NamedFile> outputFiles() const;
-    std::string ads;         // the simulated ad networks' configuration; empty: data/ads/networks.json
 };
 
 // Parses the command line. On a bad option prints a message and returns the exit
