@@ -387,12 +387,20 @@ bool GraphicsDevice::readOutput(std::vector<std::uint8_t>& rgba, int& width, int
     return rc == 0;
 }
 
-bool GraphicsDevice::saveCanvasPng(const std::string& path) {
+bool GraphicsDevice::saveCanvasPng(const std::string& path, int scale) {
     std::vector<std::uint8_t> rgba;
     if (!readCanvas(rgba)) return false;
     // The canvas is opaque: store it without an alpha channel's noise.
     for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
-    return ImageFile::savePng(path, canvasW_, canvasH_, rgba);
+    if (scale <= 1) return ImageFile::savePng(path, canvasW_, canvasH_, rgba);
+    // Whole pixels: each canvas pixel becomes a scale × scale square.
+    const int w = canvasW_ * scale, h = canvasH_ * scale;
+    std::vector<std::uint8_t> big(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            std::memcpy(&big[(static_cast<size_t>(y) * w + x) * 4],
+                        &rgba[(static_cast<size_t>(y / scale) * canvasW_ + x / scale) * 4], 4);
+    return ImageFile::savePng(path, w, h, big);
 }
 
 void GraphicsDevice::setFullscreen(bool fullscreen) {

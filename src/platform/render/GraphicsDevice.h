@@ -67,7 +67,7 @@ public:
 
     // The last finished frame of the canvas as RGBA rows from the top.
     bool readCanvas(std::vector<std::uint8_t>& rgba);
-    bool saveCanvasPng(const std::string& path);
+    bool saveCanvasPng(const std::string& path, int scale = 1);
     // Offscreen devices: the last shown output (bars and scaled canvas) as RGBA rows.
     bool readOutput(std::vector<std::uint8_t>& rgba, int& width, int& height);
 

@@ -90,6 +90,7 @@ void RenderSystem::setPaused(bool paused) {
 
 void RenderSystem::pollEvents() {
     if (!windowInput_) return;
+    playerScreenshot_.tick();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (windowInput_->handle(e)) {
@@ -97,6 +98,7 @@ void RenderSystem::pollEvents() {
             case WindowInput::Request::Pause: setPaused(true); break;
             case WindowInput::Request::Resume: setPaused(false); break;
             case WindowInput::Request::ToggleFullscreen: device_->setFullscreen(!device_->fullscreen()); break;
+            case WindowInput::Request::Screenshot: playerScreenshot_.take(*device_); break;
             case WindowInput::Request::None: break;
         }
     }

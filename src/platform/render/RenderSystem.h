@@ -9,6 +9,7 @@
 // tests inject their input).
 #include "platform/core/EngineSystem.h"
 #include "platform/render/GraphicsDevice.h"
+#include "platform/render/PlayerScreenshot.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/WindowInput.h"
 
@@ -75,6 +76,7 @@ private:
     std::unique_ptr<GraphicsDevice> device_;
     std::shared_ptr<SpriteAtlas> atlas_;
     std::unique_ptr<WindowInput> windowInput_;
+    PlayerScreenshot playerScreenshot_;
     std::vector<Entry> scratch_;
     std::vector<Camera*> cameras_;
     std::vector<OverlayEntry> overlays_;

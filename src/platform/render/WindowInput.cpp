@@ -136,6 +136,7 @@ WindowInput::Request WindowInput::handle(const SDL_Event& e) {
             if (!key) return Request::None;
             sink_(e.type == SDL_KEYDOWN ? InputEvent::keyDown(*key) : InputEvent::keyUp(*key));
             if (e.type == SDL_KEYDOWN && *key == Key::F11) return Request::ToggleFullscreen;
+            if (e.type == SDL_KEYDOWN && *key == Key::F12) return Request::Screenshot;
             return Request::None;
         }
         case SDL_MOUSEBUTTONDOWN:

@@ -25,7 +25,7 @@ struct InputEvent;
 class WindowInput {
 public:
     // What an event asks of the engine besides input.
-    enum class Request { None, Quit, Pause, Resume, ToggleFullscreen };
+    enum class Request { None, Quit, Pause, Resume, ToggleFullscreen, Screenshot };
 
     static constexpr float kStickDeadzone = 0.35f;
 

@@ -1,11 +1,10 @@
 #include "platform/services/DataDirectory.h"
 
 #include "platform/services/Log.h"
+#include "platform/services/UserFolders.h"
 
-#include <pwd.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -25,19 +24,6 @@ State& state() {
     return s;
 }
 
-fs::path absoluteEnv(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value || !*value) return {};
-    fs::path p = value;
-    return p.is_absolute() ? p : fs::path{};
-}
-
-fs::path home() {
-    if (fs::path h = absoluteEnv("HOME"); !h.empty()) return h;
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/') return pw->pw_dir;
-    return {};
-}
-
 }  // namespace
 
 fs::path DataDirectory::resolve() {
@@ -46,8 +32,8 @@ fs::path DataDirectory::resolve() {
         std::lock_guard lock(s.mutex);
         if (!s.override.empty()) return s.override;
     }
-    if (fs::path xdg = absoluteEnv("XDG_DATA_HOME"); !xdg.empty()) return xdg / "gemhop";
-    if (fs::path h = home(); !h.empty()) return h / ".local" / "share" / "gemhop";
+    if (fs::path xdg = UserFolders::absoluteEnv("XDG_DATA_HOME"); !xdg.empty()) return xdg / "gemhop";
+    if (fs::path h = UserFolders::home(); !h.empty()) return h / ".local" / "share" / "gemhop";
     std::error_code ec;
     fs::path tmp = fs::temp_directory_path(ec);
     if (ec) tmp = "/tmp";

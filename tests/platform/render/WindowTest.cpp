@@ -126,6 +126,16 @@ TEST(WindowInput, WindowEventsBecomeRequests) {
         e.window.event = event;
         EXPECT_EQ(r.input.handle(e), request) << int(event);
     }
+    // F11 and F12 are the window's own keys; they still reach the game as keys.
+    for (auto [sym, request] : {std::pair{SDLK_F11, WindowInput::Request::ToggleFullscreen},
+                                std::pair{SDLK_F12, WindowInput::Request::Screenshot}}) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = sym;
+        EXPECT_EQ(r.input.handle(key), request);
+        key.type = SDL_KEYUP;
+        EXPECT_EQ(r.input.handle(key), WindowInput::Request::None);
+    }
 }
 
 TEST(WindowInput, ControllersHotPlugAndShareThePadKeys) {
