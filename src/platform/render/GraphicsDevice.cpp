@@ -403,6 +403,18 @@ bool GraphicsDevice::saveCanvasPng(const std::string& path, int scale) {
     return ImageFile::savePng(path, w, h, big);
 }
 
+void GraphicsDevice::setWindowIcon(int width, int height, const std::vector<std::uint8_t>& rgba) {
+    if (!window_ || width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::warning("The window's icon could not be made: {}", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, surface);  // SDL copies the pixels
+    SDL_FreeSurface(surface);
+}
+
 void GraphicsDevice::setFullscreen(bool fullscreen) {
     if (!window_ || fullscreen == fullscreen_) return;
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)

@@ -68,6 +68,8 @@ public:
     // The last finished frame of the canvas as RGBA rows from the top.
     bool readCanvas(std::vector<std::uint8_t>& rgba);
     bool saveCanvasPng(const std::string& path, int scale = 1);
+    // The window's icon (the title bar, the task bar); nothing without a window.
+    void setWindowIcon(int width, int height, const std::vector<std::uint8_t>& rgba);
     // Offscreen devices: the last shown output (bars and scaled canvas) as RGBA rows.
     bool readOutput(std::vector<std::uint8_t>& rgba, int& width, int& height);
 

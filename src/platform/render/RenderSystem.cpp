@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
+#include "platform/render/AppIcon.h"
 #include "platform/render/BitmapFont.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Painter.h"
@@ -22,6 +23,8 @@
 namespace gemhop::platform {
 
 namespace {
+
+constexpr int kWindowIconScale = 4;  // 64 px from the 16 px sprite: the desktop scales it down sharper than up
 [[maybe_unused]] const bool registered = SystemRegistry::add(
     {"render", RenderSystem::kOrder, [](Engine& e) { return std::make_unique<RenderSystem>(e); }});
 }  // namespace
@@ -54,6 +57,11 @@ RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
         return;
     }
     if (device_->mode() == GraphicsDevice::Mode::Window) {
+        std::string iconError;
+        if (auto icon = AppIcon::load(config.dataPath + "/art/ui/app_icon.art", kWindowIconScale, iconError))
+            device_->setWindowIcon(icon->width, icon->height, icon->rgba);
+        else
+            Log::warning("The window has no icon: {}", iconError);
         Log::info("Drawing with the '{}' renderer, canvas {}x{}", device_->rendererName(), settings.canvasWidth,
                   settings.canvasHeight);
         GraphicsDevice* d = device_.get();

@@ -1,6 +1,6 @@
 #include "platform/sdk/DesktopNotifier.h"
 
-#include "platform/render/ArtParser.h"
+#include "platform/render/AppIcon.h"
 #include "platform/render/ImageFile.h"
 #include "platform/services/Log.h"
 
@@ -107,25 +107,11 @@ std::string DesktopNotifier::iconPath() {
     if (iconMade_) return icon_;
     iconMade_ = true;
     if (options_.iconPng.empty()) return icon_;
-    try {
-        ArtSheet sheet = ArtParser::parseFile(options_.iconArt.string());
-        for (auto& sprite : sheet.sprites) {
-            if (sprite.name != "app_icon" || sprite.frames.empty()) continue;
-            const auto& frame = sprite.frames.front();
-            int w = frame.width * kIconScale, h = frame.height * kIconScale;
-            std::vector<std::uint8_t> rgba(static_cast<size_t>(w) * h * 4);
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                    for (int c = 0; c < 4; ++c)
-                        rgba[(static_cast<size_t>(y) * w + x) * 4 + c] =
-                            frame.rgba[(static_cast<size_t>(y / kIconScale) * frame.width + x / kIconScale) * 4 + c];
-            if (ImageFile::savePng(options_.iconPng.string(), w, h, rgba)) icon_ = options_.iconPng.string();
-            return icon_;
-        }
-        Log::warning("Notifications: {} has no sprite app_icon", options_.iconArt.string());
-    } catch (const std::exception& e) {
-        Log::warning("Notifications: no icon ({})", e.what());
-    }
+    std::string error;
+    std::optional<AppIcon> icon = AppIcon::load(options_.iconArt, kIconScale, error);
+    if (!icon) Log::warning("Notifications: no icon ({})", error);
+    else if (ImageFile::savePng(options_.iconPng.string(), icon->width, icon->height, icon->rgba))
+        icon_ = options_.iconPng.string();
     return icon_;
 }
 

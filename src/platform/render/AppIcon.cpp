@@ -1,0 +1,34 @@
+#include "platform/render/AppIcon.h"
+
+#include "platform/render/ArtParser.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace gemhop::platform {
+
+std::optional<AppIcon> AppIcon::load(const std::filesystem::path& art, int scale, std::string& error) {
+    scale = std::max(scale, 1);
+    try {
+        ArtSheet sheet = ArtParser::parseFile(art.string());
+        for (const auto& sprite : sheet.sprites) {
+            if (sprite.name != "app_icon" || sprite.frames.empty()) continue;
+            const auto& frame = sprite.frames.front();
+            AppIcon icon;
+            icon.width = frame.width * scale;
+            icon.height = frame.height * scale;
+            icon.rgba.resize(static_cast<size_t>(icon.width) * icon.height * 4);
+            for (int y = 0; y < icon.height; ++y)
+                for (int x = 0; x < icon.width; ++x)
+                    std::copy_n(&frame.rgba[(static_cast<size_t>(y / scale) * frame.width + x / scale) * 4], 4,
+                                &icon.rgba[(static_cast<size_t>(y) * icon.width + x) * 4]);
+            return icon;
+        }
+        error = art.string() + " has no sprite app_icon";
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    return std::nullopt;
+}
+
+}  // namespace gemhop::platform
