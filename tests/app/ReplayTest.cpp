@@ -19,11 +19,37 @@ using apptest::runGame;
 namespace {
 
 struct Expectation {
-    std::string object;  // an object path, or empty for the scene's name
-    std::string what;    // "Type.field", or "active"
+    std::string object;  // an object path, "store", or empty for the scene's name
+    std::string what;    // "Type.field", "active", or a key of the store
+    std::string comparison = "==";  // or ">=", ">", "<=", "<" for numbers
     nlohmann::json value;
     std::string line;
 };
+
+const char* const kComparisons[] = {">=", "<=", ">", "<", "=="};
+
+// "VALUE" or "OP VALUE": takes the comparison off the front of the text.
+std::string takeComparison(std::string text, std::string& comparison) {
+    for (const char* op : kComparisons) {
+        std::string o = op;
+        if (text.rfind(o, 0) == 0) {
+            comparison = o;
+            auto rest = text.find_first_not_of(' ', o.size());
+            return rest == std::string::npos ? std::string() : text.substr(rest);
+        }
+    }
+    return text;
+}
+
+bool holds(const nlohmann::json& actual, const Expectation& e) {
+    if (e.comparison == "==") return actual == e.value;
+    if (!actual.is_number() || !e.value.is_number()) return false;
+    double a = actual.get<double>(), v = e.value.get<double>();
+    if (e.comparison == ">=") return a >= v;
+    if (e.comparison == ">") return a > v;
+    if (e.comparison == "<=") return a <= v;
+    return a < v;
+}
 
 struct Replay {
     fs::path file;
@@ -57,6 +83,7 @@ Replay readReplay(const fs::path& file) {
                 e.object = first;
                 words >> e.what;
                 std::getline(words >> std::ws, rest);
+                rest = takeComparison(rest, e.comparison);
                 try {
                     e.value = nlohmann::json::parse(rest);
                 } catch (const std::exception&) {
@@ -74,6 +101,7 @@ Replay readReplay(const fs::path& file) {
 // What the dump says for an expectation; null when the object or field is not there.
 nlohmann::json actual(const nlohmann::json& dump, const Expectation& e) {
     if (e.object.empty()) return dump["scene"]["name"];
+    if (e.object == "store") return dump["store"].contains(e.what) ? dump["store"][e.what] : nlohmann::json();
     for (const auto& o : dump["objects"]) {
         if (o["path"] != e.object) continue;
         if (e.what == "active") return o["active"];
@@ -111,7 +139,10 @@ TEST_F(Replays, EachEndsAsItsHeaderSays) {
         auto run = runGame(args);
         ASSERT_EQ(run.exitCode, 0) << run.output;
         auto dump = nlohmann::json::parse(readFile(path(name + ".json")));
-        for (const auto& e : r.expectations) EXPECT_EQ(actual(dump, e), e.value) << e.line;
+        for (const auto& e : r.expectations) {
+            auto found = actual(dump, e);
+            EXPECT_TRUE(holds(found, e)) << e.line << "\n  found: " << found.dump();
+        }
     }
 }
 

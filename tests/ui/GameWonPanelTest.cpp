@@ -13,6 +13,12 @@ namespace {
 
 using namespace gemhop::platform;
 
+// Analytics that send from the start and forget what they sent when the test ends.
+struct FreshAnalytics {
+    FreshAnalytics() { openAnalyticsGate(); }
+    ~FreshAnalytics() { resetAnalytics(); }
+};
+
 TEST(WonPanel, StarsLandOneByOneEachPayingOnceThenTheButtons) {
     struct Case {
         int obtained, available, stars, gems;
@@ -166,10 +172,7 @@ TEST(EndPanels, TheGameOverPanelWaitsTooAndResumeNeverShowsAnAd) {
 }
 
 TEST(WonPanel, AWonRunReportsItsEndOnceWhenThePanelFirstShowsAndTheButtonWhenTouched) {
-    struct FreshAnalytics {
-        FreshAnalytics() { openAnalyticsGate(); }
-        ~FreshAnalytics() { resetAnalytics(); }
-    } fresh;
+    FreshAnalytics fresh;
     FlagLevel l(7);
     ScriptedAds ads;
     ads.holdInterstitials = true;
@@ -188,6 +191,26 @@ TEST(WonPanel, AWonRunReportsItsEndOnceWhenThePanelFirstShowsAndTheButtonWhenTou
     for (auto& r : analyticsRecords(l.h))
         if (r["channel"] == "platform" && r["event"] == "LevelEnded" && r["values"]["level_no"] == 7) ++levelEnded;
     EXPECT_EQ(levelEnded, 1);
+}
+
+TEST(GameOverPanel, ALostRunReportsItsEndOnceWhenThePanelFirstShowsAndTheButtonWhenTouched) {
+    FreshAnalytics fresh;
+    FlagLevel l(9);
+    ScriptedAds ads;
+    ads.holdInterstitials = true;
+    l.startPlay();
+    l.lm->reviveCount = 2;  // no revive offer: straight to the game-over panel
+    l.player()->Starts_Dying();
+    l.h.stepSeconds(2.5);
+    ASSERT_TRUE(l.lm->gameOverPanel->activeSelf());
+    l.lm->gameOverPanel->setActive(false);  // shown again: not a second end of the level
+    l.lm->gameOverPanel->setActive(true);
+    l.tap("GameOver/Panel/MenuButton");
+    EXPECT_EQ(sentEvents(l.h), (std::vector<SentEvent>{
+                                   {"level_start", {{"level", "9"}}},
+                                   {"level_finish", {{"level", "9"}, {"win", "False"}}},
+                                   {"button_press", {{"btnid", "btn_menu_over"}}},
+                               }));
 }
 
 TEST(WonPanel, TheLastLevelSaysEveryLevelIsDoneInsteadOfGoingOn) {
