@@ -6,6 +6,7 @@ place; run it after changing the layout: python3 tools/make_level_rig.py
 """
 import json
 import os
+import sys
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "data", "templates", "level")
 WHITE = "#f4f4f4"
@@ -272,7 +273,8 @@ def game_won_panel():
             stars, *figures, note, all_levels, buttons,
         ]),
     ], extra=[{"type": "CanvasGroup"}, {"type": "Animator", "controller": "game_won_panel"},
-              {"type": "GameWonPanel", "gemsText": "GameWon/Panel/Gems", "noteBoxHidden": "GameWon/Panel/NoteBoxHidden"}],
+              {"type": "GameWonPanel", "gemsText": "GameWon/Panel/Gems", "noteBoxHidden": "GameWon/Panel/NoteBoxHidden",
+               "ratePanel": "RatePopup"}],
         active=False)
 
 
@@ -319,7 +321,7 @@ def rig():
              "gameOverPanel": "GameOver", "RevivePanel": "Revive", "closeRevive": "Revive/Panel/CloseButton",
              "videoReviveButton": "Revive/Panel/VideoButton", "gemReviveText": "Revive/Panel/GemButton/Label",
              "timeText": "Revive/Panel/Countdown", "adsCoutToRevive": "Revive/Panel/Video2Button/Label",
-             "gameWonPanel": "GameWon", "wonCoinsObtainedText": "GameWon/Panel/CoinsObtained",
+             "gameWonPanel": "GameWon", "otherDialogManagerObject": "OtherDialogsManager", "wonCoinsObtainedText": "GameWon/Panel/CoinsObtained",
              "wonCoinsAvailableText": "GameWon/Panel/CoinsAvailable", "coinSlider": "GameWon/Panel/CoinSlider",
              "wonScoreText": "GameWon/Panel/Score", "wonGemsText": "GameWon/Panel/Gems"},
         ],
@@ -329,7 +331,14 @@ def rig():
     return {"name": "LevelRig",
             "children": [camera, level, bottom_shredder, hud(), ready_banner(), hurry_up(), fix_fill(pause_panel()),
                          fix_fill(revive_panel()), fix_fill(game_over_panel()), fix_fill(game_won_panel()),
-                         fix_fill(fade_panel())]}
+                         {"template": "OtherDialogsManager"}] + dialogs().level_popups() + [fix_fill(fade_panel())]}
+
+
+def dialogs():
+    """The dialog layer and the popups (tools/menus/dialogs.py, shared with the level map)."""
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "menus"))
+    import dialogs as d
+    return d
 
 
 def popup(name, value, component, color):
@@ -356,3 +365,5 @@ if __name__ == "__main__":
     write("LevelRig", rig())
     write("ScorePopup", popup("ScorePopup", "100", "ScoreEarnedText", WHITE))
     write("GemSpentPopup", popup("GemSpentPopup", "-1", "GemSpentPopup", "#73eff7"))
+    write("OtherDialogsManager", dialogs().dialog_layer(True))
+    write("OtherDialogsMap", dialogs().dialog_layer(False))

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the main menu and the level map: their pictures (data/art/menu), their animation
-controllers (data/anim/menu) and the two scenes (data/scenes/0A.json, 0B.json).
+controllers (data/anim/menu) and the two scenes (data/scenes/0A.json, 0B.json); and the
+pictures and animations of the dialogs and popups (data/art/ui/dialogs.art,
+data/anim/ui/dialogs). The dialogs' objects are templates that tools/make_level_rig.py writes.
 
     python3 tools/make_menus.py            write everything
     python3 tools/make_menus.py --preview  also save PNG previews of the pictures in /tmp
@@ -17,6 +19,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "menus"))
 
 import anims  # noqa: E402
+import dialog_art  # noqa: E402
+import dialogs  # noqa: E402
 import layout  # noqa: E402
 import scenes  # noqa: E402
 import ui_art  # noqa: E402
@@ -83,6 +87,12 @@ def art():
     backdrop.add("menu_backdrop", worlds.menu_picture())
     files["menu_backdrop"] = backdrop
 
+    pictures = ArtFile("The dialogs and popups: cards, the owned skin's glow, the lock, heaps of gems, the frozen\n"
+                       "clock and the revealed box, close and video icons, rating stars, the daily chest, the network.")
+    for name, pic, border in dialog_art.all_sprites():
+        pictures.add(name, pic, border=border)
+    files["dialogs"] = pictures
+
     for w in range(1, 6):
         f = ArtFile(f"The level map's view of {layout.WORLDS[w - 1]['title'].title()}.")
         f.add(f"map_world_{w}", worlds.world_picture(w))
@@ -132,12 +142,14 @@ def controllers():
 
 def main():
     for name, f in art().items():
-        write(f"art/menu/{name}.art", f.text())
+        write(f"art/ui/{name}.art" if name == "dialogs" else f"art/menu/{name}.art", f.text())
         if "--preview" in sys.argv:
             for sprite_name, frames, _, _ in f.sprites:
                 save_png(frames[0], f"/tmp/{sprite_name}.png", 2)
     for name, controller in controllers().items():
         write_json(f"anim/menu/{name}.json", controller)
+    for name, controller in dialogs.controllers().items():
+        write_json(f"anim/ui/dialogs/{name}.json", controller)
     write_json("scenes/0A.json", scenes.main_menu())
     write_json("scenes/0B.json", scenes.level_map())
     write_json("templates/level/InitGame.json", {"name": "InitGame", "components": [{"type": "InitGame"}]})

@@ -262,6 +262,8 @@ def level_map():
             "children": [{"name": "Camera", "position": [12, 6.75, -10],
                           "components": [{"type": "Camera", "size": 6.75, "backgroundColor": [0.1, 0.11, 0.17, 1]}]}]
             + [world_view(w) for w in range(1, 6)] + [hud]}
+    import dialogs
     return {"comment": "The level map: five world views of twenty level buttons side by side, the camera sliding "
-                       "between them, and the interface over them. Written by tools/make_menus.py.",
-            "objects": KEPT + [root]}
+                       "between them, the interface over them, the dialogs and the daily gift. Written by "
+                       "tools/make_menus.py.",
+            "objects": KEPT + [root, {"template": "OtherDialogsMap"}, dialogs.daily_reward()]}
