@@ -193,6 +193,7 @@ int run(const Options& options) {
         std::cerr << "gemhop: there is no scene named '" << first << "'\n";
         return 2;
     }
+    for (const auto& [key, value] : options.storeValues) KeyValueStore::instance().setInt(key, value);
     IngameConsole::CreateForRun(engine.scene());  // records from the first scene's load on
     if (!engine.scenes().loadNow(first)) return 1;
 

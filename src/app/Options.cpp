@@ -62,6 +62,10 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
         exitCode = 2;
         return std::nullopt;
     };
+    std::vector<std::string> sets;
+    cli.add_option("--set", sets, "write KEY=N (a whole number) into the saved progress before the game starts")
+        ->type_name("KEY=N")
+        ->group(checks);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -74,6 +78,20 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
         return bad(e.what());
     }
     std::string error;
+    for (const std::string& set : sets) {
+        size_t eq = set.find('=');
+        std::string key = set.substr(0, eq);
+        bool keyOk = eq != std::string::npos && !key.empty() && key.size() <= 64 &&
+                     key.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") ==
+                         std::string::npos;
+        if (!keyOk) return bad("--set: expected KEY=N with a key of letters, digits and '_', got '" + set + "'");
+        std::string number = set.substr(eq + 1);
+        bool negative = !number.empty() && number[0] == '-';
+        auto value = wholeNumber<long long>(negative ? number.substr(1) : number, 0, 2147483648LL, error);
+        if (!value || (!negative && *value > std::numeric_limits<int>::max()))
+            return bad("--set " + key + ": " + (value ? "the number is too large" : error));
+        o.storeValues.emplace_back(key, static_cast<int>(negative ? -*value : *value));
+    }
     if (cli.count("--frames")) {
         o.frames = wholeNumber<int>(frames, 1, std::numeric_limits<int>::max(), error);
         if (!o.frames) return bad("--frames: " + error);

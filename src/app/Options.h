@@ -29,6 +29,8 @@ struct Options {
     };
     std::vector<NamedFile> inputFiles() const;
     std::vector<NamedFile> outputFiles() const;
+    // Whole numbers written into the saved progress before the first scene (--set KEY=N).
+    std::vector<std::pair<std::string, int>> storeValues;
 };
 
 // Parses the command line. On a bad option prints a message and returns the exit

@@ -7,6 +7,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "progress/GameManager.h"
 #include "ui/GemsUnlockedPanel.h"
+#include "ui/PowerFreePopup.h"
 
 #include <ctime>
 
@@ -54,7 +55,7 @@ void DailyRewardController::OnDailyGiftAction() {
     if (GameManager::instance) GameManager::instance->AddGem(kRewardGems);
     if (panel) panel->Display(kRewardGems);
     KeyValueStore& store = KeyValueStore::instance();
-    store.setInt("dont_show_power_free", 0);
+    store.setInt(PowerFreePopup::kDontShowKey, 0);
     store.flush();
     Log::info("DailyRewardController: {} gems for today", kRewardGems);
 }

@@ -35,7 +35,7 @@ void PowerFreePopup::OnclickClose() {
 }
 
 void PowerFreePopup::OnclickDontShowAgain() {
-    KeyValueStore::instance().setInt("dont_show_power_free", 1);
+    KeyValueStore::instance().setInt(kDontShowKey, 1);
     OnclickClose();
 }
 

@@ -21,6 +21,7 @@ namespace gemhop {
 class PowerFreePopup : public platform::Component {
 public:
     static constexpr float kDontShowDelay = 2;
+    static constexpr const char* kDontShowKey = "dont_show_power_free";  // 1: suppressed
 
     std::function<void()> callBackAction;
     platform::Ref<platform::Object> dontShowButton;

@@ -133,7 +133,9 @@ TEST_F(Replays, EachEndsAsItsHeaderSays) {
         if (!r.faults.empty()) continue;
         std::string name = file.stem().string();
         std::string args = "--headless --frames " + std::to_string(r.frames) + " --input " + file.string() +
-                           " --dump " + path(name + ".json") + " --data-dir " + path(name);
+                           " --dump " + path(name + ".json") + " --data-dir " + path(name) +
+                           // played as by a player who has turned the free-power notice off
+                           " --set dont_show_power_free=1";
         if (!r.scene.empty()) args += " --scene " + r.scene;
         if (!r.seed.empty()) args += " --seed " + r.seed;
         auto run = runGame(args);

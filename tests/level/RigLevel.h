@@ -6,6 +6,7 @@
 #include "level/LevelManager.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
 #include "support/Harness.h"
@@ -25,6 +26,8 @@ struct RigLevel {
 
     // `prepare` runs before the scene loads (scene builders, the progress to start from).
     explicit RigLevel(const std::string& scene = kFlatLevel, const std::function<void(Harness&)>& prepare = {}) {
+        // The level itself is played: the free-power notice before it has tests of its own.
+        platform::KeyValueStore::instance().setInt("dont_show_power_free", 1);
         if (prepare) prepare(h);
         EXPECT_TRUE(h.loadScene(scene));
         lm = h.get<LevelManager>("LevelRig/LevelManager");

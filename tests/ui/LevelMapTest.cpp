@@ -14,6 +14,8 @@
 #include "progress/GameManager.h"
 #include "support/AnalyticsLog.h"
 #include "support/Harness.h"
+#include "platform/services/WallClock.h"
+#include "ui/DailyRewardController.h"
 #include "ui/LevelSelectionManager.h"
 #include "ui/Level_Button.h"
 
@@ -38,6 +40,9 @@ struct Map {
     LevelSelectionManager* map = nullptr;
     // `stored`: keys written before the game starts (the progress it loads).
     explicit Map(const std::map<std::string, int>& stored = {}) {
+        // today's gift is taken: its popup would cover the map
+        KeyValueStore::instance().setInt("day_action_daily_gift",
+                                         static_cast<int>(DailyRewardController::dayNumber(WallClock::now())));
         for (auto& [key, value] : stored) KeyValueStore::instance().setInt(key, value);
         EXPECT_TRUE(h.loadScene("0B"));
         map = h.get<LevelSelectionManager>("LevelSelection");

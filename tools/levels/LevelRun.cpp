@@ -9,6 +9,7 @@
 #include "platform/sdk/SdkSystem.h"
 #include "platform/services/Log.h"
 #include "platform/store/KeyValueStore.h"
+#include "ui/PowerFreePopup.h"
 #include "player/PlayerController.h"
 
 #include <chrono>
@@ -48,6 +49,9 @@ LevelRun::LevelRun(Config config) : config_(std::move(config)) {
     engineConfig.userDataDir = (config_.dataDir.empty() ? ownDataDir_ : config_.dataDir).string();
     engineConfig.seed = config_.seed;
     engine_ = std::make_unique<Engine>(engineConfig);
+    // The bot plays as a player who has turned the free-power notice off: the notice before a
+    // level would wait for a press the bot does not make.
+    KeyValueStore::instance().setInt(PowerFreePopup::kDontShowKey, 1);
 
     std::string name = config_.level;
     if (!config_.map.empty()) {
