@@ -22,6 +22,10 @@ the character. Add a look by adding an entry to LOOKS and running the script aga
 import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "looks"))
+import backdrops  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 ART_DIR = os.path.join(ROOT, "art", "backgrounds")
@@ -48,6 +52,13 @@ LOOKS = {
         "clouds": {"light": "#ffffff", "fill": "#eef5fb", "shade": "#cfe2f2"},
         "speeds": {"sky": 1.0, "clouds": 0.92, "far": 0.85, "near": 0.6},
     },
+    # the other looks are drawn by their own modules in tools/looks/
+    "castle": {"builder": backdrops.castle},
+    "ice": {"builder": backdrops.ice},
+    "desert": {"builder": backdrops.desert},
+    "water": {"builder": backdrops.water},
+    "dusk": {"builder": backdrops.dusk},
+    "night": {"builder": backdrops.night},
 }
 
 # Clouds: circles (x, y, r) in pixels from the bottom left, cut flat at the bottom.
@@ -184,58 +195,103 @@ def cloud(kind, colours):
     return pic
 
 
-def sprite(name, position=(0, 0), scale=None):
+def sprite(name, position=(0, 0), scale=None, layer="Background"):
     d = {"name": name, "position": list(position),
-         "components": [{"type": "SpriteRenderer", "sprite": name, "sortingLayer": "Background"}]}
+         "components": [{"type": "SpriteRenderer", "sprite": name, "sortingLayer": layer}]}
     if scale:
         d["scale"] = list(scale)
     return d
 
 
-def depth(name, speed, tiles, order, contents, drift=False):
-    components = [{"type": "ScrollingBackground", "backgroundLength": TILE_UNITS, "ParallaxSpeed": speed}]
-    if drift:
-        components += [{"type": "Animator", "controller": "background_drift"}, {"type": "MovingBGObject"}]
+def depth(spec):
+    """A ScrollingBackground group of `tiles` equal tiles holding the spec's parts."""
+    components = [{"type": "ScrollingBackground", "backgroundLength": TILE_UNITS, "ParallaxSpeed": spec["speed"]}]
+    if spec.get("drift"):
+        components += [{"type": "Animator", "controller": spec["drift"]}, {"type": "MovingBGObject"}]
+    if spec.get("twinkle"):
+        components += [{"type": "Animator", "controller": twinkle_name(spec)}, {"type": "MovingBGObject"}]
     children = []
-    for i in range(tiles):
-        parts = json.loads(json.dumps(contents))  # every tile its own copy
-        for n, part in enumerate(parts):
-            part["name"] = f'{part["name"]}_{n}'
-            part["components"][0]["order"] = order
+    for i in range(spec["tiles"]):
+        parts = []
+        for n, (name, position, scale) in enumerate(spec["parts"]):
+            part = sprite(name, position, scale, spec.get("layer", "Background"))  # every tile its own copy
+            part["name"] = f"{name}_{n}"
+            part["components"][0]["order"] = spec["order"]
+            parts.append(part)
         children.append({"name": f"Tile{i}", "position": [i * TILE_UNITS, 0], "children": parts})
-    return {"name": name, "components": components, "children": children}
+    return {"name": spec["name"], "components": components, "children": children}
 
 
-def template(look_name, look):
-    half = HILL_PX / PX / 2
-    sky_part = sprite(f"bg_{look_name}_sky", scale=(TILE_PX, 1))
-    cloud_parts = [sprite(f"bg_{look_name}_cloud_{kind}", (x, y)) for kind, x, y in CLOUD_PLACES]
-    far_parts = [sprite(f"bg_{look_name}_far", (-half, 0)), sprite(f"bg_{look_name}_far", (half, 0))]
-    near_parts = [sprite(f"bg_{look_name}_near", (-half, 0)), sprite(f"bg_{look_name}_near", (half, 0))]
-    speeds = look["speeds"]
+def template(look_name, depths):
     title = look_name[0].upper() + look_name[1:]
     return {
         "comment": f"The {look_name} world's background, made by tools/make_backgrounds.py: place it once at the "
                    "origin of a level, after the character.",
         "name": f"{title}Background",
-        "children": [
-            depth("Sky", speeds["sky"], 3, -400, [sky_part]),
-            # the drift moves the whole group a tile left and starts over: a fourth tile covers the jump
-            depth("Clouds", speeds["clouds"], 4, -350, cloud_parts, drift=True),
-            depth("FarHills", speeds["far"], 3, -300, far_parts),
-            depth("NearHills", speeds["near"], 3, -200, near_parts),
-        ],
+        "children": [depth(d) for d in depths],
     }
 
 
-def drift_animation():
+def meadow(look_name, look):
+    """Sky, drifting clouds, far and near hills: the pictures and the depths."""
+    half = HILL_PX / PX / 2
+    sprites = [(f"bg_{look_name}_sky", sky(look)), (f"bg_{look_name}_far", hills(look["far"])),
+               (f"bg_{look_name}_near", hills(look["near"], trees=True))]
+    sprites += [(f"bg_{look_name}_cloud_{kind}", cloud(kind, look["clouds"])) for kind in CLOUDS]
+    speeds = look["speeds"]
+    both = [(-half, 0), (half, 0)]
+    depths = [
+        {"name": "Sky", "speed": speeds["sky"], "tiles": 3, "order": -400,
+         "parts": [(f"bg_{look_name}_sky", (0, 0), (TILE_PX, 1))]},
+        # the drift moves the whole group a tile left and starts over: a fourth tile covers the jump
+        {"name": "Clouds", "speed": speeds["clouds"], "tiles": 4, "order": -350, "drift": "background_drift",
+         "parts": [(f"bg_{look_name}_cloud_{kind}", (x, y), None) for kind, x, y in CLOUD_PLACES]},
+        {"name": "FarHills", "speed": speeds["far"], "tiles": 3, "order": -300,
+         "parts": [(f"bg_{look_name}_far", p, None) for p in both]},
+        {"name": "NearHills", "speed": speeds["near"], "tiles": 3, "order": -200,
+         "parts": [(f"bg_{look_name}_near", p, None) for p in both]},
+    ]
+    return sprites, depths
+
+
+# Drifts: the offset a depth's pattern moves in a loop, and the loop's length. Each moves
+# the group by one period of what it carries, so the start over cannot be seen.
+DRIFTS = {
+    "background_drift": ("Background clouds drifting left: the group moves one tile (24 units) in 96 seconds and "
+                         "starts over, which looks the same since its tiles are alike.", [-TILE_UNITS, 0], 96),
+    "background_rise": ("Specks rising (embers, bubbles): the group moves up one pattern (6.75 units) in 9 seconds "
+                        "and starts over.", [0, 6.75], 9),
+    "background_fall": ("Snow falling and blown left: the group moves one pattern down and left (6 by 6.75 units) "
+                        "in 8 seconds and starts over.", [-6, -6.75], 8),
+    "background_ripple": ("The water's surface rippling along: the group moves one wave (3 units) left in 4 seconds "
+                          "and starts over.", [-3, 0], 4),
+}
+
+
+def twinkle_name(spec):
+    return "background_twinkle_" + spec["twinkle"][0].removeprefix("bg_").rsplit("_", 1)[0]
+
+
+def twinkle_animation(spec, frame_time=0.45):
+    """The frames of a depth's pictures shown in turn (stars twinkling), on every part of every tile."""
+    frames = [{"sprite": s, "duration": frame_time} for s in spec["twinkle"]]
+    tracks = [{"type": "sprite", "target": f"Tile{i}/{name}_{n}", "frames": frames}
+              for i in range(spec["tiles"]) for n, (name, _, _) in enumerate(spec["parts"])]
     return {
-        "comment": "Background clouds drifting left: the group moves one tile (24 units) in 96 seconds and starts "
-                   "over, which looks the same since its tiles are alike. Frozen with the world (MovingBGObject).",
+        "comment": f"The {spec['name']} depth's pictures shown frame by frame in turn, made by "
+                   "tools/make_backgrounds.py. Frozen with the world (MovingBGObject).",
+        "states": {"twinkle": {"loop": True, "length": frame_time * len(frames), "tracks": tracks}},
+    }
+
+
+def drift_animation(name):
+    comment, offset, length = DRIFTS[name]
+    return {
+        "comment": comment + " Frozen with the world (MovingBGObject).",
         "entry": "drift",
         "states": {
-            "drift": {"length": 96, "loop": True,
-                      "tracks": [{"type": "offset", "keys": [[0, [0, 0]], [96, [-TILE_UNITS, 0]]]}]},
+            "drift": {"length": length, "loop": True,
+                      "tracks": [{"type": "offset", "keys": [[0, [0, 0]], [length, offset]]}]},
         },
     }
 
@@ -250,16 +306,21 @@ def write_json(path, data):
 def main():
     os.makedirs(ART_DIR, exist_ok=True)
     for name, look in LOOKS.items():
-        parts = [f"# The {name} world's background, made by tools/make_backgrounds.py (do not edit by hand).",
-                 sky(look).art(f"bg_{name}_sky"),
-                 hills(look["far"]).art(f"bg_{name}_far"),
-                 hills(look["near"], trees=True).art(f"bg_{name}_near")]
-        for kind in CLOUDS:
-            parts.append(cloud(kind, look["clouds"]).art(f"bg_{name}_cloud_{kind}"))
-        with open(os.path.join(ART_DIR, f"{name}.art"), "w") as f:
-            f.write("\n".join(parts))
-        write_json(os.path.join(TEMPLATE_DIR, f"{name[0].upper() + name[1:]}Background.json"), template(name, look))
-    write_json(os.path.join(ANIM_DIR, "background_drift.json"), drift_animation())
+        if "builder" in look:
+            sprites, depths = look["builder"]()
+            backdrops.write_pictures(os.path.join(ART_DIR, f"{name}.art"), name, sprites)
+        else:
+            sprites, depths = meadow(name, look)
+            parts = [f"# The {name} world's background, made by tools/make_backgrounds.py (do not edit by hand)."]
+            parts += [pic.art(sprite_name) for sprite_name, pic in sprites]
+            with open(os.path.join(ART_DIR, f"{name}.art"), "w") as f:
+                f.write("\n".join(parts))
+        write_json(os.path.join(TEMPLATE_DIR, f"{name[0].upper() + name[1:]}Background.json"), template(name, depths))
+        for spec in depths:
+            if spec.get("twinkle"):
+                write_json(os.path.join(ANIM_DIR, f"{twinkle_name(spec)}.json"), twinkle_animation(spec))
+    for name in DRIFTS:
+        write_json(os.path.join(ANIM_DIR, f"{name}.json"), drift_animation(name))
 
 
 if __name__ == "__main__":

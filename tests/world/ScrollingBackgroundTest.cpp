@@ -1,6 +1,6 @@
-// The green world's background as the levels place it: every depth follows the camera
-// by its share, covers the view however far the camera runs while the clouds drift,
-// and recycles its tiles only out of sight.
+// Every world's background as the levels place it: every depth follows the camera by its
+// share, covers the view however far the camera runs while clouds, snow, embers, bubbles
+// and the water's surface drift, and recycles its tiles only out of sight.
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -51,21 +51,31 @@ bool covers(const std::vector<Span>& spans, float left, float right) {
     return false;
 }
 
-TEST(GreenBackground, EveryDepthFollowsItsShareCoversTheViewAndRecyclesOutOfSight) {
+struct Look {
+    const char* background;
+    size_t depths;
+};
+
+class WorldBackground : public ::testing::TestWithParam<Look> {};
+
+TEST_P(WorldBackground, EveryDepthFollowsItsShareCoversTheViewAndRecyclesOutOfSight) {
+    const Look look = GetParam();
     Harness h;
-    h.buildScene("background", [](Scene& s) {
+    h.buildScene("background", [&](Scene& s) {
         Object* cam = s.createObject("Camera");
         cam->setTag("MainCamera");
         cam->transform().setPosition({12, 6.75f, -10});
         cam->addComponent<Camera>();
-        ASSERT_NE(s.instantiate("GreenBackground", {0, 0}), nullptr);
+        ASSERT_NE(s.instantiate(look.background, {0, 0}), nullptr);
     });
     std::vector<ScrollingBackground*> depths = h.scene().findObjectsOfType<ScrollingBackground>();
-    ASSERT_EQ(depths.size(), 4u);
+    ASSERT_EQ(depths.size(), look.depths);
     Camera* cam = Camera::main();
     h.step();
-    for (auto* d : depths)  // the first frame moves each depth by the camera's x times its share
-        EXPECT_NEAR(d->transform().localPosition().x, 12 * d->ParallaxSpeed, 0.01f) << d->object().name();
+    for (auto* d : depths) {  // the first frame moves each depth by the camera's x times its share
+        float drift = d->getComponent<Animator>() ? 0.02f : 0.0f;  // and a drifting one by a frame of its drift
+        EXPECT_NEAR(d->transform().localPosition().x, 12 * d->ParallaxSpeed, 0.01f + drift) << d->object().name();
+    }
 
     // The camera runs on at the character's top speed for two minutes; the clouds drift
     // eight times faster than in a level, so their drift starts over at many different places.
@@ -114,6 +124,13 @@ TEST(GreenBackground, EveryDepthFollowsItsShareCoversTheViewAndRecyclesOutOfSigh
     }
     EXPECT_GT(cam->transform().position().x, 1200);
 }
+
+INSTANTIATE_TEST_SUITE_P(Looks, WorldBackground,
+                         ::testing::Values(Look{"GreenBackground", 4}, Look{"CastleBackground", 4},
+                                           Look{"IceBackground", 5}, Look{"DesertBackground", 5},
+                                           Look{"WaterBackground", 7}, Look{"DuskBackground", 5},
+                                           Look{"NightBackground", 6}),
+                         [](const auto& info) { return std::string(info.param.background); });
 
 }  // namespace
 }  // namespace gemhop::testing

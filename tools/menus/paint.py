@@ -201,8 +201,9 @@ def _palette_for(frames):
 class ArtFile:
     """Sprites collected for one .art file; the palette is made from the colours used."""
 
-    def __init__(self, comment):
+    def __init__(self, comment, writer="tools/make_menus.py"):
         self.comment = comment
+        self.writer = writer
         self.sprites = []
 
     def add(self, name, frames, pivot=None, border=None):
@@ -217,7 +218,7 @@ class ArtFile:
     def text(self):
         palette = _palette_for([f for _, frames, _, _ in self.sprites for f in frames])
         lines = [f"# {line}" if line else "#" for line in self.comment.splitlines()]
-        lines.append("# Written by tools/make_menus.py; change the drawing there and run it again.")
+        lines.append(f"# Written by {self.writer}; change the drawing there and run it again.")
         for colour, ch in palette.items():
             lines.append(f"color {ch} {colour}")
         for name, frames, pivot, border in self.sprites:

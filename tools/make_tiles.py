@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""Writes the tiles and the moving scenery of the world looks.
+
+    python3 tools/make_tiles.py
+
+For each look of LOOKS (a module in tools/looks/) this writes
+
+  data/art/tiles/<look>.art                    its tiles (16x16) and scenery sprites
+  data/scenes/tilesets/<look>.tsj              its Tiled tileset: one tile a sprite, ids in the module's order
+  data/templates/world/scenery/<Name>.json     the moving scenery a map places (torches, plants, ...)
+  data/anim/world/scenery/<name>.json          their animations
+  data/scenes/look_<look>.tmj                  a short sample map of the look (tools/looks/samples.py)
+
+Maps refer to the tileset by file ("source": "tilesets/<look>.tsj"), so a look's levels
+share it; keep the order of a module's tiles, since maps store tile ids. The green world's
+tiles are drawn by hand in data/art/tiles/ground.art and scenery.art.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "looks"))
+from common import DATA, write_art, write_json  # noqa: E402
+import castle_tiles  # noqa: E402
+import ice_tiles  # noqa: E402
+import desert_tiles  # noqa: E402
+import dusk_tiles  # noqa: E402
+import night_tiles  # noqa: E402
+import samples  # noqa: E402
+
+LOOKS = {
+    "castle": castle_tiles,
+    "ice": ice_tiles,
+    "desert": desert_tiles,
+    "dusk": dusk_tiles,
+    "night": night_tiles,
+}
+
+
+def tileset(look, tiles):
+    return {
+        "type": "tileset", "version": "1.10", "tiledversion": "1.10.2", "name": look,
+        "tilewidth": 16, "tileheight": 16, "tilecount": len(tiles), "columns": 0, "margin": 0, "spacing": 0,
+        "grid": {"orientation": "orthogonal", "width": 16, "height": 16},
+        "tiles": [{"id": i, "properties": [{"name": "sprite", "type": "string", "value": name}]}
+                  for i, (name, _) in enumerate(tiles)],
+    }
+
+
+def main():
+    for look, module in LOOKS.items():
+        tiles = module.tiles()
+        sprites = [(name, pic, None) for name, pic in tiles] + module.scenery()
+        write_art(os.path.join(DATA, "art", "tiles", f"{look}.art"),
+                  f"The {look} world's tiles (16x16, in the order of its tileset) and its moving scenery.",
+                  sprites, writer="tools/make_tiles.py")
+        write_json(os.path.join(DATA, "scenes", "tilesets", f"{look}.tsj"), tileset(look, tiles))
+        for template in module.templates():
+            write_json(os.path.join(DATA, "templates", "world", "scenery", f"{template['name']}.json"), template)
+        for name, controller in module.controllers():
+            write_json(os.path.join(DATA, "anim", "world", "scenery", f"{name}.json"), controller)
+        with open(os.path.join(DATA, "scenes", f"look_{look}.tmj"), "w") as f:
+            f.write(samples.SAMPLES[look]().text())
+
+
+if __name__ == "__main__":
+    main()
