@@ -3,21 +3,23 @@
 
     python3 tools/make_backgrounds.py
 
-A look is a table (LOOKS below): the sky's colour bands, a far and a near row of
-hills (their shapes as sums of waves, their colours, trees on the near row) and the
-clouds. For each look this writes
+A look is an entry of LOOKS below. The green meadows are a table here: the sky's colour
+bands, a far and a near row of hills (their shapes as sums of waves, their colours, trees
+on the near row) and the clouds. The other looks (castle, ice, desert on land and under
+water, dusk, night) are drawn by their modules in tools/looks/, which return their
+pictures and their depths. For each look this writes
 
   data/art/backgrounds/<look>.art                      the pictures
   data/templates/world/backgrounds/<Look>Background.json  the template a level places
 
-and, once, data/anim/world/background_drift.json (the clouds' slow drift).
+and, once, the drifts in data/anim/world/ (clouds drifting, specks rising or falling,
+the water's surface rippling) and the twinkle of any depth that has one.
 
-The template is four depths, each a ScrollingBackground group of equal tiles one
-screen (24 units) wide: the sky (moves with the camera), the clouds (drifting left
-besides), the far hills and the near hills (which reach down to the bottom of the
-view, so pits show hills rather than sky). Every wave repeats within half a tile, so
-the tiles join without a seam. A level places the template once, at the origin, after
-the character. Add a look by adding an entry to LOOKS and running the script again.
+The template is depths, each a ScrollingBackground group of equal tiles one screen (24
+units) wide, back to front. What repeats within a tile repeats within half a tile (or a
+drift's period), so the tiles join without a seam. A level places the template once, at
+the origin, after the character. Add a look by adding an entry to LOOKS (and a module in
+tools/looks/) and running the script again.
 """
 import json
 import math
