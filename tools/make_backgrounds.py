@@ -205,23 +205,23 @@ def sprite(name, position=(0, 0), scale=None, layer="Background"):
     return d
 
 
-def depth(spec):
-    """A ScrollingBackground group of `tiles` equal tiles holding the spec's parts."""
-    components = [{"type": "ScrollingBackground", "backgroundLength": TILE_UNITS, "ParallaxSpeed": spec["speed"]}]
-    if spec.get("drift"):
-        components += [{"type": "Animator", "controller": spec["drift"]}, {"type": "MovingBGObject"}]
-    if spec.get("twinkle"):
-        components += [{"type": "Animator", "controller": twinkle_name(spec)}, {"type": "MovingBGObject"}]
+def depth(desc):
+    """A ScrollingBackground group of `tiles` equal tiles holding the description's parts."""
+    components = [{"type": "ScrollingBackground", "backgroundLength": TILE_UNITS, "ParallaxSpeed": desc["speed"]}]
+    if desc.get("drift"):
+        components += [{"type": "Animator", "controller": desc["drift"]}, {"type": "MovingBGObject"}]
+    if desc.get("twinkle"):
+        components += [{"type": "Animator", "controller": twinkle_name(desc)}, {"type": "MovingBGObject"}]
     children = []
-    for i in range(spec["tiles"]):
+    for i in range(desc["tiles"]):
         parts = []
-        for n, (name, position, scale) in enumerate(spec["parts"]):
-            part = sprite(name, position, scale, spec.get("layer", "Background"))  # every tile its own copy
+        for n, (name, position, scale) in enumerate(desc["parts"]):
+            part = sprite(name, position, scale, desc.get("layer", "Background"))  # every tile its own copy
             part["name"] = f"{name}_{n}"
-            part["components"][0]["order"] = spec["order"]
+            part["components"][0]["order"] = desc["order"]
             parts.append(part)
         children.append({"name": f"Tile{i}", "position": [i * TILE_UNITS, 0], "children": parts})
-    return {"name": spec["name"], "components": components, "children": children}
+    return {"name": desc["name"], "components": components, "children": children}
 
 
 def template(look_name, depths):
@@ -270,17 +270,17 @@ DRIFTS = {
 }
 
 
-def twinkle_name(spec):
-    return "background_twinkle_" + spec["twinkle"][0].removeprefix("bg_").rsplit("_", 1)[0]
+def twinkle_name(desc):
+    return "background_twinkle_" + desc["twinkle"][0].removeprefix("bg_").rsplit("_", 1)[0]
 
 
-def twinkle_animation(spec, frame_time=0.45):
+def twinkle_animation(desc, frame_time=0.45):
     """The frames of a depth's pictures shown in turn (stars twinkling), on every part of every tile."""
-    frames = [{"sprite": s, "duration": frame_time} for s in spec["twinkle"]]
+    frames = [{"sprite": s, "duration": frame_time} for s in desc["twinkle"]]
     tracks = [{"type": "sprite", "target": f"Tile{i}/{name}_{n}", "frames": frames}
-              for i in range(spec["tiles"]) for n, (name, _, _) in enumerate(spec["parts"])]
+              for i in range(desc["tiles"]) for n, (name, _, _) in enumerate(desc["parts"])]
     return {
-        "comment": f"The {spec['name']} depth's pictures shown frame by frame in turn, made by "
+        "comment": f"The {desc['name']} depth's pictures shown frame by frame in turn, made by "
                    "tools/make_backgrounds.py. Frozen with the world (MovingBGObject).",
         "states": {"twinkle": {"loop": True, "length": frame_time * len(frames), "tracks": tracks}},
     }
@@ -318,9 +318,9 @@ def main():
             with open(os.path.join(ART_DIR, f"{name}.art"), "w") as f:
                 f.write("\n".join(parts))
         write_json(os.path.join(TEMPLATE_DIR, f"{name[0].upper() + name[1:]}Background.json"), template(name, depths))
-        for spec in depths:
-            if spec.get("twinkle"):
-                write_json(os.path.join(ANIM_DIR, f"{twinkle_name(spec)}.json"), twinkle_animation(spec))
+        for desc in depths:
+            if desc.get("twinkle"):
+                write_json(os.path.join(ANIM_DIR, f"{twinkle_name(desc)}.json"), twinkle_animation(desc))
     for name in DRIFTS:
         write_json(os.path.join(ANIM_DIR, f"{name}.json"), drift_animation(name))
 
