@@ -3,17 +3,33 @@
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 
+#include <algorithm>
+
 namespace gemhop {
 
 using namespace platform;
 
-void Spider::start() { targetPosition = Position1; }
+void Spider::start() {
+    targetPosition = Position1;
+    fitThread();
+}
 
 void Spider::update() {
-    if (!inGame()) return;
-    float step = MoveSpeed * Time::deltaTime();
-    if (targetPosition && targetPosition == Position2) step *= kTowardsPosition2;
-    shuttle(targetPosition, Position1, Position2, step);
+    if (inGame()) {
+        float step = MoveSpeed * Time::deltaTime();
+        if (targetPosition && targetPosition == Position2) step *= kTowardsPosition2;
+        shuttle(targetPosition, Position1, Position2, step);
+    }
+    fitThread();
+}
+
+void Spider::fitThread() {
+    if (!trail || !trail->activeSelf()) return;
+    // The thread's picture is one unit long, hanging down from its position.
+    Transform& t = trail->transform();
+    float length = t.position().y - (transform().position().y + kBackHeight);
+    Vec3 s = t.localScale();
+    if (s.y != length) t.setLocalScale({s.x, std::max(length, 0.0f), s.z});
 }
 
 void Spider::Unfreeze() { unfreezeFlying(true); }

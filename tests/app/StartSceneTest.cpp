@@ -67,4 +67,17 @@ TEST_F(StartScene, TheSoundSwitchIsKeptAcrossARestartOfTheProgram) {
     EXPECT_EQ((*button)["sprite"], "menu_sound_off");
 }
 
+TEST_F(StartScene, TheGalleryShowsEveryKindOfEnemyAndHazard) {
+    auto run = runGame("--headless --scene gallery --frames 60 --dump " + path("gallery.json") + dataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto gallery = nlohmann::json::parse(readFile(path("gallery.json")));
+    for (const char* kind : {"Penguin", "Rabbit", "Shroom", "Spiky", "Snail", "Jumpy", "Birdy", "BombBird",
+                             "LoopingMonster", "Wasp", "Seahorse", "Spider", "Fishy", "Octopus", "Cannon", "Shell",
+                             "UpDownFireball", "RotatingFireStick", "TubeTrap", "Spike", "Bubble", "Obstacle",
+                             "KillMonsterBox"})
+        EXPECT_GE(componentsOfType(gallery, kind), 1) << kind;
+    // The cannon's bullets fly and come back through the row's own shredder.
+    EXPECT_EQ(componentsOfType(gallery, "Shell"), 1 + 5);
+}
+
 }  // namespace

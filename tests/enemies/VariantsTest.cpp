@@ -98,8 +98,14 @@ TEST(SpiderPath, DropsThirtyPercentFasterThanItClimbsAndDeathCutsTheThread) {
     l.startPlay();
     // Frames between arrivals at the two markers.
     int frame = 0, lastArrival = -1, toBottom = 0, toTop = 0;
+    ASSERT_TRUE(m->trail);
+    const float anchor = MonsterLevel::bodyOf(m).transform().position().y;
     for (; frame < 60 * 12 && (toBottom == 0 || toTop == 0); ++frame) {
         l.h.step(1);
+        // The thread runs from where it hangs down to the spider's back, at every height.
+        Transform& thread = m->trail->transform();
+        EXPECT_FLOAT_EQ(thread.position().y, anchor);
+        EXPECT_NEAR(anchor - thread.localScale().y, at(m).y + Spider::kBackHeight, 1e-4) << "frame " << frame;
         bool top = m->isAt(m->Position1.get()), bottom = m->isAt(m->Position2.get());
         if ((top || bottom) && lastArrival >= 0) (bottom ? toBottom : toTop) = frame - lastArrival;
         if (top || bottom) lastArrival = frame;
@@ -108,7 +114,6 @@ TEST(SpiderPath, DropsThirtyPercentFasterThanItClimbsAndDeathCutsTheThread) {
     ASSERT_GT(toTop, 0);
     EXPECT_NEAR(static_cast<float>(toTop) / static_cast<float>(toBottom), 1.3f, 0.05f);
 
-    ASSERT_TRUE(m->trail);
     EXPECT_TRUE(m->trail->activeSelf());
     m->GotHit();
     EXPECT_FALSE(m->trail->activeSelf());

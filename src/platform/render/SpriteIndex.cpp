@@ -57,9 +57,10 @@ void SpriteIndex::remove(Renderer& r) {
         case Renderer::Place::None: return;
         case Renderer::Place::Moving: take(r, moving_); break;
         case Renderer::Place::Standing: {
-            auto it = columns_.find(r.column_);
-            take(r, it->second.members);
-            if (it->second.members.empty()) columns_.erase(it);
+            // An emptied column stays (until the scene goes): what is switched off and on
+            // again, or thrown again and again (fireballs, bullets), finds its column and
+            // its room there without allocating.
+            take(r, columns_.find(r.column_)->second.members);
             break;
         }
     }
