@@ -1,0 +1,329 @@
+#!/usr/bin/env python3
+"""Writes level maps (data/scenes/N.tmj) from their layouts (data/levels/N.txt).
+
+    tools/make_levels.py [N ...]      (default: every layout in data/levels)
+
+A layout draws a level as text, one character a tile, the rows of the map from the top; a
+legend names the objects that need more than one character. data/levels/README.md describes
+the format. The map written is an ordinary Tiled map: it opens in the editor, and the
+checker and the overview read it like any other. Change a level in its layout and run this
+again (the map is rewritten whole), then make its replays again with tools/level_bot.
+"""
+import json
+import os
+import re
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+LAYOUTS = os.path.join(ROOT, "data", "levels")
+SCENES = os.path.join(ROOT, "data", "scenes")
+TILE = 16
+MAX_COINS = 349
+# The camera stops 8 units before the flag with the character 0.42 of the way across the
+# 24-unit view: the view then reaches 5.9 units past the flag.
+VIEW_PAST_FLAG = 7
+
+# Tile ids of the green tile set (firstgid 1): the map's ground, its walls and scenery.
+TILESET = {"firstgid": 1, "name": "green", "tilewidth": TILE, "tileheight": TILE, "tilecount": 5,
+           "columns": 0, "margin": 0, "spacing": 0, "grid": {"orientation": "orthogonal", "width": TILE,
+                                                              "height": TILE},
+           "tiles": [{"id": i, "properties": [{"name": "sprite", "type": "string", "value": s}]}
+                     for i, s in enumerate(["tile_ground", "tile_dirt", "tile_brick", "cloud", "bush"])]}
+GROUND, DIRT, WALL, CLOUD, BUSH = 1, 2, 3, 4, 5
+
+# Characters that stand for one object each, with the object they make.
+SIMPLE = {
+    "o": ("Coin", "cell", {}),
+    "b": ("Brick", "cell", {}),
+    "?": ("RewardBox", "cell", {}),
+    "$": ("CoinBox", "cell", {}),
+    "G": ("FoodBox", "cell", {}),
+    "*": ("StarBox", "cell", {}),
+    "h": ("RewardBox", "cell", {"Box/Trigger/RewardBox.appearance": 10}),
+    "H": ("CoinBox", "cell", {"Box/Trigger/RewardBox.appearance": 10}),
+    "g": ("FoodBox", "cell", {"Box/Trigger/RewardBox.appearance": 10}),
+    "i": ("RewardBox", "cell", {"Box/Trigger/RewardBox.appearance": -1,
+                                "Box/Trigger/RewardBox.fakeHiddenRewardBox": True}),
+    "p": ("Penguin", "foot", {}),
+    "r": ("Rabbit", "foot", {}),
+    "m": ("Shroom", "foot", {}),
+    "k": ("Spiky", "foot", {}),
+    "n": ("Snail", "foot", {}),
+    "N": ("SnailPurple", "foot", {}),
+    "T": ("Spring", "foot", {}),
+    "@": ("Player", "foot", {}),
+    "F": ("WinningFlag", "foot", {}),
+}
+TILES = {"#": GROUND, "X": WALL, ",": BUSH, "~": CLOUD}
+MONSTERS = {"penguin": "Penguin", "rabbit": "Rabbit", "shroom": "Shroom", "spiky": "Spiky", "snail": "Snail",
+            "snailpurple": "SnailPurple"}
+BOXES = {"box": "RewardBox", "coinbox": "CoinBox", "foodbox": "FoodBox", "starbox": "StarBox"}
+COINS_IN = {"RewardBox": 1, "CoinBox": 8}
+FOOD_IN = {"FoodBox", "StarBox"}
+
+
+class LayoutError(Exception):
+    pass
+
+
+def read_layout(path):
+    """The layout's rows, its legend (letter → kind and settings) and its map properties.
+
+    Each 'map:' section is a stretch of the level, all of the same height; they join left
+    to right, so a level reads as its beats one after the other."""
+    chunks, legend, props = [], {}, {}
+    section = None
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if line.startswith(";"):
+                continue
+            if line.strip() in ("map:", "legend:", "properties:"):
+                section = line.strip()[:-1]
+                if section == "map":
+                    chunks.append([])
+                continue
+            if section == "map":
+                if line.strip():
+                    chunks[-1].append(line.strip())
+            elif section == "legend" and line.strip():
+                m = re.fullmatch(r"\s*(\S)\s*=\s*(\w+)((?:\s+[\w.]+=\S+|\s+\w+)*)\s*", line)
+                if not m:
+                    raise LayoutError(f"{path}:{number}: a legend line reads 'X = kind key=value ...'")
+                words = m.group(3).split()
+                legend[m.group(1)] = (m.group(2), dict(w.split("=", 1) if "=" in w else (w, "true") for w in words))
+            elif section == "properties" and line.strip():
+                key, _, value = line.partition("=")
+                props[key.strip()] = value.strip()
+            elif line.strip():
+                raise LayoutError(f"{path}:{number}: text outside 'map:', 'legend:' or 'properties:'")
+    if not chunks:
+        raise LayoutError(f"{path}: no map")
+    height = len(chunks[0])
+    rows = [""] * height
+    for i, chunk in enumerate(chunks):
+        if len(chunk) != height:
+            raise LayoutError(f"{path}: map section {i + 1} has {len(chunk)} rows; the first has {height}")
+        widths = {len(r) for r in chunk}
+        if len(widths) != 1:
+            raise LayoutError(f"{path}: the rows of map section {i + 1} differ in length ({sorted(widths)})")
+        rows = [row + r for row, r in zip(rows, chunk)]
+    # The camera never goes back left of the map's start and keeps the character in view; on
+    # the right a wall from top to bottom closes the map.
+    return [row + "X" for row in rows], legend, props
+
+
+def prop(name, value):
+    if isinstance(value, bool):
+        return {"name": name, "type": "bool", "value": value}
+    if isinstance(value, int):
+        return {"name": name, "type": "int", "value": value}
+    if isinstance(value, float):
+        return {"name": name, "type": "float", "value": value}
+    if isinstance(value, dict) and "object" in value:
+        return {"name": name, "type": "object", "value": value["object"]}
+    return {"name": name, "type": "string", "value": str(value)}
+
+
+def number(text):
+    value = float(text)
+    return int(value) if value.is_integer() and "." not in text else value
+
+
+class Level:
+    def __init__(self, level, rows, legend, props):
+        self.level = level
+        self.rows = rows
+        self.legend = legend
+        self.props = props
+        self.height = len(rows)
+        self.width = len(rows[0])
+        self.objects = []
+        self.next_id = 1
+        self.coins = 0
+
+    # Positions in Tiled's pixels: y grows downwards from the top of the map.
+    def add(self, kind, x, y, props=None, name="", w=0, h=0, point=False, **own):
+        o = {"id": self.next_id, "name": name, "type": kind, "rotation": 0, "visible": True, "x": x, "y": y,
+             "width": w, "height": h}
+        if point:
+            o["point"] = True
+        o["properties"] = [prop(k, v) for k, v in (props or {}).items()] + [prop(k, v) for k, v in own.items()]
+        self.next_id += 1
+        self.objects.append(o)
+        return o["id"]
+
+    def cell(self, kind, c, r, props=None, name=""):
+        return self.add(kind, c * TILE, r * TILE, props, name, TILE, TILE)
+
+    def foot(self, kind, c, r, props=None, name="", dx=0.0):
+        return self.add(kind, (c + 0.5 + dx) * TILE, (r + 1) * TILE, props, name, point=True)
+
+    def marker(self, name, x, y):
+        return {"object": self.add("", x, y, None, name, point=True)}
+
+    def count_coins(self, kind, props):
+        if kind == "Coin":
+            self.coins += 1
+        elif kind in COINS_IN and props.get("Box/Trigger/RewardBox.rewardtype", "Coin") == "Coin":
+            self.coins += int(props.get("Box/Trigger/RewardBox.knocksLeft", COINS_IN[kind]))
+
+    def place(self, ch, c, r):
+        if ch in SIMPLE:
+            kind, where, props = SIMPLE[ch]
+            if kind == "Player":
+                self.foot(kind, c, r, name="Player")
+            elif kind == "WinningFlag":
+                self.foot(kind, c, r, name="Flag")
+            else:
+                (self.cell if where == "cell" else self.foot)(kind, c, r, dict(props))
+            self.count_coins(kind, props)
+            return
+        if ch in self.legend:
+            self.keyed(ch, c, r)
+            return
+        raise LayoutError(f"level {self.level}: '{ch}' at column {c}, row {r} is not a tile, an object "
+                          "or a legend letter")
+
+    def keyed(self, ch, c, r):
+        kind, s = self.legend[ch]
+        name = f"{kind.capitalize()}{c}_{r}"
+        if kind in MONSTERS:
+            t = MONSTERS[kind]
+            props = {}
+            path = f"Monster/{t}"
+            if "speed" in s:
+                props[f"{path}.MoveSpeed"] = float(s["speed"])
+            if "right" in s:  # walks right from the start: mirrored, positive speed
+                props["scale"] = "[-1, 1]"
+                props[f"{path}.MoveSpeed"] = abs(props.get(f"{path}.MoveSpeed", DEFAULT_SPEEDS[t]))
+            if "patrol" in s:
+                left, right = (float(v) for v in s["patrol"].split(","))
+                props[f"{path}.isSmart"] = True
+                props[f"{path}.leftmost"] = self.marker(f"{name}Left", (c + 0.5 + left) * TILE, (r + 1) * TILE)
+                props[f"{path}.rightmost"] = self.marker(f"{name}Right", (c + 0.5 + right) * TILE, (r + 1) * TILE)
+            self.foot(t, c, r, props, name)
+        elif kind in BOXES:
+            t = BOXES[kind]
+            props = {}
+            names = {"knocks": "knocksLeft", "expiry": "ExpiryDuration", "look": "appearance",
+                     "reward": "rewardtype"}
+            for key, field in names.items():
+                if key in s:
+                    props[f"Box/Trigger/RewardBox.{field}"] = s[key] if key == "reward" else number(s[key])
+            if "hidden" in s:
+                props["Box/Trigger/RewardBox.appearance"] = 10
+            self.cell(t, c, r, props, name)
+            self.count_coins(t, props)
+        elif kind == "lift":
+            # A shuttle: its deck's top at the top of the cell, its middle on the cell's column;
+            # it goes to the far end (dx, dy tiles away; dy up) first, then back and forth.
+            x, y = (c + 0.5) * TILE, (r + 0.25) * TILE
+            dx, dy = float(s.get("dx", 0)), float(s.get("dy", 0))
+            far = self.marker(f"{name}Far", x + dx * TILE, y - dy * TILE)
+            near = self.marker(f"{name}Near", x, y)
+            props = {"MovingPlatform.Position1": far, "MovingPlatform.Position2": near,
+                     "MovingPlatform.moveSpeed": float(s.get("speed", 2))}
+            self.add("MovingPlatform", (c - 1) * TILE, r * TILE, props, name, 3 * TILE, TILE // 2)
+        elif kind == "cyclic":
+            top, bottom = float(s.get("top", 16)), float(s.get("bottom", -4))
+            props = {"CyclicPlatform.topPos": top, "CyclicPlatform.bottomPos": bottom,
+                     "CyclicPlatform.moveSpeed": float(s.get("speed", -2))}
+            self.add("CyclicPlatform", (c - 1) * TILE, r * TILE, props, name, 3 * TILE, TILE // 2)
+        elif kind == "spring":
+            props = {"SpringJumper.jumpForce": float(s["force"])} if "force" in s else {}
+            self.foot("Spring", c, r, props, name)
+        else:
+            raise LayoutError(f"level {self.level}: legend '{ch}' names an unknown kind '{kind}'")
+
+    def build(self):
+        ground = [0] * (self.width * self.height)
+        scenery = [0] * (self.width * self.height)
+        solid = lambda r, c: 0 <= r < self.height and self.rows[r][c] in "#X"
+        player = [(c, r) for r, row in enumerate(self.rows) for c, ch in enumerate(row) if ch == "@"]
+        if len(player) != 1:
+            raise LayoutError(f"level {self.level}: the map needs exactly one '@' (the character's start)")
+        c, r = player[0]
+        self.foot("Player", c, r, name="Player")
+        self.add("GreenBackground", 0, self.height * TILE, name="Background", point=True)
+        falling = []
+        for r, row in enumerate(self.rows):
+            for c, ch in enumerate(row):
+                i = r * self.width + c
+                if ch == "#":
+                    ground[i] = DIRT if solid(r - 1, c) else GROUND
+                elif ch in TILES:
+                    (ground if ch == "X" else scenery)[i] = TILES[ch]
+                elif ch == "_":
+                    falling.append((c, r))
+                elif ch not in ".@":
+                    self.place(ch, c, r)
+        # Falling platforms: three '_' side by side make one.
+        while falling:
+            c, r = falling.pop(0)
+            if (c + 1, r) not in falling or (c + 2, r) not in falling:
+                raise LayoutError(f"level {self.level}: a falling platform is three '_' side by side "
+                                  f"(column {c}, row {r})")
+            falling.remove((c + 1, r))
+            falling.remove((c + 2, r))
+            self.add("FallingPlatform", c * TILE, r * TILE, {}, f"Falling{c + 1}_{r}", 3 * TILE, TILE // 2)
+        flags = sum(1 for o in self.objects if o["type"] == "WinningFlag")
+        if flags != 1 and self.props.get("boss") != "true":
+            raise LayoutError(f"level {self.level}: the map needs exactly one flag 'F'")
+        flag_columns = [c for r, row in enumerate(self.rows) for c, ch in enumerate(row) if ch == "F"]
+        if flag_columns and self.width - flag_columns[0] < VIEW_PAST_FLAG:
+            raise LayoutError(f"level {self.level}: the view stops with {VIEW_PAST_FLAG} tiles of the map right "
+                              f"of the flag; leave that much after it")
+        if self.coins > MAX_COINS:
+            raise LayoutError(f"level {self.level}: {self.coins} coins; a level registers at most {MAX_COINS}")
+        # Falling out of the map anywhere kills the character.
+        self.add("PlayerKiller", -8 * TILE, self.height * TILE, {"BoxCollider.size": f"[{self.width + 16}, 1]"},
+                 "FallKiller", (self.width + 16) * TILE, TILE)
+        map_props = [prop("LevelManager.isWater", self.props.get("water", "false") == "true")]
+        layers = [
+            {"id": 1, "name": "Scenery", "type": "tilelayer", "x": 0, "y": 0, "width": self.width,
+             "height": self.height, "opacity": 1, "visible": True, "data": scenery,
+             "properties": [prop("sortingLayer", "Background")]},
+            {"id": 2, "name": "Ground", "type": "tilelayer", "x": 0, "y": 0, "width": self.width,
+             "height": self.height, "opacity": 1, "visible": True, "data": ground,
+             "properties": [prop("solid", True)]},
+            {"id": 3, "name": "Objects", "type": "objectgroup", "x": 0, "y": 0, "opacity": 1, "visible": True,
+             "draworder": "topdown", "objects": self.objects},
+        ]
+        return {"compressionlevel": -1, "type": "map", "version": "1.10", "tiledversion": "1.10.2",
+                "orientation": "orthogonal", "renderorder": "right-down", "infinite": False,
+                "width": self.width, "height": self.height, "tilewidth": TILE, "tileheight": TILE,
+                "nextlayerid": 4, "nextobjectid": self.next_id, "properties": map_props,
+                "tilesets": [TILESET], "layers": layers}
+
+
+DEFAULT_SPEEDS = {"Penguin": 1.2, "Rabbit": 2.2, "Shroom": 1.0, "Spiky": 1.0, "Snail": 1.0, "SnailPurple": 1.0}
+
+
+def make(level):
+    rows, legend, props = read_layout(os.path.join(LAYOUTS, f"{level}.txt"))
+    built = Level(level, rows, legend, props)
+    tmj = built.build()
+    out = os.path.join(SCENES, f"{level}.tmj")
+    with open(out, "w", encoding="utf-8") as f:
+        json.dump(tmj, f, indent=1)
+        f.write("\n")
+    return built
+
+
+def main(argv):
+    if argv:
+        levels = [int(a) for a in argv]
+    else:
+        levels = sorted(int(n[:-4]) for n in os.listdir(LAYOUTS) if re.fullmatch(r"\d+\.txt", n))
+    try:
+        for n in levels:
+            built = make(n)
+            print(f"level {n}: {built.width} x {built.height} tiles, {len(built.objects)} objects, "
+                  f"{built.coins} coins")
+    except (LayoutError, OSError) as e:
+        sys.exit(f"make_levels: {e}")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
