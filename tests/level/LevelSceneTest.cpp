@@ -119,7 +119,7 @@ TEST(TestLevel, BackInThePauseClosesACompletedDialogFirstAndWaitsForOneStillAppe
 
 namespace {
 
-void dieInPlay(SceneOne& s) {
+void dieInPlay(gemhop::testing::RigLevel& s) {
     s.runUntil(GS::InGame);
     s.lm->player->Starts_Dying();
     ASSERT_EQ(s.lm->gameState, GS::Dying);
@@ -168,9 +168,9 @@ TEST(TestLevel, GemReviveSpendsTenAndRespawnsWithoutGameOver) {
     EXPECT_NE(s.h.find("LevelRig/Revive"), nullptr);
 }
 
-// This build has no level 2 yet: the next level leads to the level map instead of a black screen.
+// This build has no level 42 yet: the next level leads to the level map instead of a black screen.
 TEST(TestLevel, NextLevelThatDoesNotExistYetLeadsToTheLevelMap) {
-    SceneOne s;
+    gemhop::testing::RigLevel s("41");
     ASSERT_NE(s.lm, nullptr);
     dieInPlay(s);
     s.lm->reviveCount = 2;  // no offer left: straight to the game-over panel

@@ -103,8 +103,8 @@ TEST(LevelMap, ButtonsShowLocksAndTheStoredStarsAndTheTotal) {
     // levels that are in the build can be started; open ones that are not yet cannot
     EXPECT_TRUE(m.button(1)->myButton->interactable);
     EXPECT_TRUE(m.button(41)->myButton->interactable);
-    EXPECT_FALSE(m.button(2)->available);
-    EXPECT_FALSE(m.button(2)->myButton->interactable);
+    EXPECT_FALSE(m.button(44)->available);
+    EXPECT_FALSE(m.button(44)->myButton->interactable);
     EXPECT_FALSE(m.button(46)->myButton->interactable);
 }
 
