@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes level maps (data/scenes/N.tmj) from their layouts (data/levels/N.txt).
 
-    tools/make_levels.py [N ...]      (default: every layout in data/levels)
+    tools/make_levels.py [--from DIR] [--into DIR] [N ...]   (default: every layout in data/levels)
 
 A layout draws a level as text, one character a tile, the rows of the map from the top; a
 legend names the objects that need more than one character. data/levels/README.md describes
@@ -31,6 +31,16 @@ TILESET = {"firstgid": 1, "name": "green", "tilewidth": TILE, "tileheight": TILE
                      for i, s in enumerate(["tile_ground", "tile_dirt", "tile_brick", "cloud", "bush"])]}
 GROUND, DIRT, WALL, CLOUD, BUSH = 1, 2, 3, 4, 5
 
+# The look of a level: its tile set, its background, and the look codes of its bricks and
+# hidden boxes. The green tile set is kept in the map itself; the others are shared files.
+LOOKS = {
+    "green": {"tileset": None, "background": "GreenBackground", "brick": 0, "hidden": 10},
+    "castle": {"tileset": "tilesets/castle.tsj", "background": "CastleBackground", "brick": 2, "hidden": 12},
+}
+# Tile ids of the castle tile set (firstgid 1).
+CASTLE = {"floor": 1, "wall": 2, "block": 3, "floor_left": 4, "floor_right": 5, "lava_top": 6, "lava": 7,
+          "pillar": 8, "pillar_top": 9}
+
 # Characters that stand for one object each, with the object they make.
 SIMPLE = {
     "o": ("Coin", "cell", {}),
@@ -51,6 +61,11 @@ SIMPLE = {
     "n": ("Snail", "foot", {}),
     "N": ("SnailPurple", "foot", {}),
     "T": ("Spring", "foot", {}),
+    "^": ("Spike", "foot", {}),
+    "c": ("Cannon", "foot", {}),
+    "t": ("Torch", "foot", {}),
+    "L": ("UpDownFireball", "foot", {}),
+    "f": ("RotatingFireStick", "middle", {}),
     "@": ("Player", "foot", {}),
     "F": ("WinningFlag", "foot", {}),
 }
@@ -141,6 +156,10 @@ class Level:
         self.objects = []
         self.next_id = 1
         self.coins = 0
+        look = props.get("look", "green")
+        if look not in LOOKS:
+            raise LayoutError(f"level {level}: no look '{look}' (there are {', '.join(LOOKS)})")
+        self.look = LOOKS[look]
 
     # Positions in Tiled's pixels: y grows downwards from the top of the map.
     def add(self, kind, x, y, props=None, name="", w=0, h=0, point=False, **own):
@@ -155,6 +174,9 @@ class Level:
 
     def cell(self, kind, c, r, props=None, name=""):
         return self.add(kind, c * TILE, r * TILE, props, name, TILE, TILE)
+
+    def middle(self, kind, c, r, props=None, name=""):
+        return self.add(kind, (c + 0.5) * TILE, (r + 0.5) * TILE, props, name, point=True)
 
     def foot(self, kind, c, r, props=None, name="", dx=0.0):
         return self.add(kind, (c + 0.5 + dx) * TILE, (r + 1) * TILE, props, name, point=True)
@@ -175,8 +197,11 @@ class Level:
                 self.foot(kind, c, r, name="Player")
             elif kind == "WinningFlag":
                 self.foot(kind, c, r, name="Flag")
+            elif kind == "UpDownFireball":
+                self.lava_ball(c, {}, f"Lava{c}")
             else:
-                (self.cell if where == "cell" else self.foot)(kind, c, r, dict(props))
+                props = self.in_look(kind, dict(props))
+                {"cell": self.cell, "foot": self.foot, "middle": self.middle}[where](kind, c, r, props)
             self.count_coins(kind, props)
             return
         if ch in self.legend:
@@ -184,6 +209,33 @@ class Level:
             return
         raise LayoutError(f"level {self.level}: '{ch}' at column {c}, row {r} is not a tile, an object "
                           "or a legend letter")
+
+    def in_look(self, kind, props):
+        """Bricks and hidden boxes take the level's look."""
+        if kind == "Brick" and self.look["brick"]:
+            props["Block/Trigger/BreakableBlock.world"] = self.look["brick"]
+        if props.get("Box/Trigger/RewardBox.appearance") == 10:
+            props["Box/Trigger/RewardBox.appearance"] = self.look["hidden"]
+        return props
+
+    def lava_ball(self, c, s, name):
+        # It waits below the bottom of the map, out of view, and leaps to `high` tiles above it.
+        props = {}
+        if "high" in s:
+            props["Fireball/UpDownFireball.highestPosition"] = self.marker(f"{name}Top", (c + 0.5) * TILE,
+                                                                          (self.height - float(s["high"])) * TILE)
+        if "wait" in s:
+            props["Fireball/UpDownFireball.waitDuration"] = float(s["wait"])
+        self.add("UpDownFireball", (c + 0.5) * TILE, (self.height + 1) * TILE, props, name, point=True)
+
+    def hold_back(self, target, c, r):
+        """Keeps an object switched off until the camera's activator reaches its column, just
+        before it scrolls into view (a cannon firing at an empty level would run out of bullets)."""
+        for o in self.objects:
+            if o["id"] == target:
+                o["properties"].append(prop("active", False))
+        self.add("ActivationTrigger", c * TILE, (r - 2) * TILE, {"ObjectActivationTrigger.targetObject": {"object": target}},
+                 f"Release{c}_{r}", TILE, 3 * TILE)
 
     def keyed(self, ch, c, r):
         kind, s = self.legend[ch]
@@ -213,7 +265,7 @@ class Level:
                     props[f"Box/Trigger/RewardBox.{field}"] = s[key] if key == "reward" else number(s[key])
             if "hidden" in s:
                 props["Box/Trigger/RewardBox.appearance"] = 10
-            self.cell(t, c, r, props, name)
+            self.cell(t, c, r, self.in_look(t, props), name)
             self.count_coins(t, props)
         elif kind == "lift":
             # A shuttle: its deck's top at the top of the cell, its middle on the cell's column;
@@ -230,6 +282,22 @@ class Level:
             props = {"CyclicPlatform.topPos": top, "CyclicPlatform.bottomPos": bottom,
                      "CyclicPlatform.moveSpeed": float(s.get("speed", -2))}
             self.add("CyclicPlatform", (c - 1) * TILE, r * TILE, props, name, 3 * TILE, TILE // 2)
+        elif kind == "lava":
+            self.lava_ball(c, s, name)
+        elif kind == "firebar":
+            props = {"RotatingFireStick.isLong": "long" in s, "RotatingFireStick.isClockWise": "ccw" not in s}
+            if "speed" in s:
+                props["RotatingFireStick.rotateVelocity"] = float(s["speed"])
+            self.middle("RotatingFireStick", c, r, props, name)
+        elif kind == "cannon":
+            props = {}
+            if "gap" in s:
+                props["Cannon.ShootGapDuration"] = float(s["gap"])
+            if "first" in s:
+                props["Cannon.ShootGapTimeLeft"] = float(s["first"])
+            cannon = self.foot("Cannon", c, r, props, name)
+            if "late" in s:
+                self.hold_back(cannon, c, r)
         elif kind == "spring":
             props = {"SpringJumper.jumpForce": float(s["force"])} if "force" in s else {}
             self.foot("Spring", c, r, props, name)
@@ -245,19 +313,41 @@ class Level:
             raise LayoutError(f"level {self.level}: the map needs exactly one '@' (the character's start)")
         c, r = player[0]
         self.foot("Player", c, r, name="Player")
-        self.add("GreenBackground", 0, self.height * TILE, name="Background", point=True)
+        self.add(self.look["background"], 0, self.height * TILE, name="Background", point=True)
+        front = [0] * (self.width * self.height)
+        castle = self.look is LOOKS["castle"]
         falling = []
         for r, row in enumerate(self.rows):
             for c, ch in enumerate(row):
                 i = r * self.width + c
-                if ch == "#":
+                if ch == "#" and castle:
+                    if solid(r - 1, c):
+                        ground[i] = CASTLE["wall"]
+                    elif c > 0 and not solid(r, c - 1):
+                        ground[i] = CASTLE["floor_left"]
+                    elif c + 1 < self.width and not solid(r, c + 1):
+                        ground[i] = CASTLE["floor_right"]
+                    else:
+                        ground[i] = CASTLE["floor"]
+                elif ch == "#":
                     ground[i] = DIRT if solid(r - 1, c) else GROUND
+                elif ch == "X" and castle:
+                    ground[i] = CASTLE["block"]
+                elif ch == "|" and castle:
+                    scenery[i] = CASTLE["pillar"] if r > 0 and self.rows[r - 1][c] == "|" else CASTLE["pillar_top"]
                 elif ch in TILES:
                     (ground if ch == "X" else scenery)[i] = TILES[ch]
                 elif ch == "_":
                     falling.append((c, r))
                 elif ch not in ".@":
                     self.place(ch, c, r)
+                    if ch == "f" or self.legend.get(ch, ("",))[0] == "firebar":
+                        ground[i] = CASTLE["block"] if castle else WALL  # the bar turns about a block
+        if castle:  # lava at the bottom of every pit
+            bottom = self.height - 1
+            for c in range(self.width):
+                if not solid(bottom, c):
+                    front[bottom * self.width + c] = CASTLE["lava_top"]
         # Falling platforms: three '_' side by side make one.
         while falling:
             c, r = falling.pop(0)
@@ -290,21 +380,26 @@ class Level:
             {"id": 3, "name": "Objects", "type": "objectgroup", "x": 0, "y": 0, "opacity": 1, "visible": True,
              "draworder": "topdown", "objects": self.objects},
         ]
+        if any(front):
+            layers.insert(2, {"id": 4, "name": "Front", "type": "tilelayer", "x": 0, "y": 0, "width": self.width,
+                              "height": self.height, "opacity": 1, "visible": True, "data": front,
+                              "properties": [prop("sortingLayer", "Foreground")]})
+        tileset = TILESET if not self.look["tileset"] else {"firstgid": 1, "source": self.look["tileset"]}
         return {"compressionlevel": -1, "type": "map", "version": "1.10", "tiledversion": "1.10.2",
                 "orientation": "orthogonal", "renderorder": "right-down", "infinite": False,
                 "width": self.width, "height": self.height, "tilewidth": TILE, "tileheight": TILE,
-                "nextlayerid": 4, "nextobjectid": self.next_id, "properties": map_props,
-                "tilesets": [TILESET], "layers": layers}
+                "nextlayerid": 5 if any(front) else 4, "nextobjectid": self.next_id, "properties": map_props,
+                "tilesets": [tileset], "layers": layers}
 
 
 DEFAULT_SPEEDS = {"Penguin": 1.2, "Rabbit": 2.2, "Shroom": 1.0, "Spiky": 1.0, "Snail": 1.0, "SnailPurple": 1.0}
 
 
-def make(level):
-    rows, legend, props = read_layout(os.path.join(LAYOUTS, f"{level}.txt"))
+def make(level, layouts=LAYOUTS, scenes=SCENES):
+    rows, legend, props = read_layout(os.path.join(layouts, f"{level}.txt"))
     built = Level(level, rows, legend, props)
     tmj = built.build()
-    out = os.path.join(SCENES, f"{level}.tmj")
+    out = os.path.join(scenes, f"{level}.tmj")
     with open(out, "w", encoding="utf-8") as f:
         json.dump(tmj, f, indent=1)
         f.write("\n")
@@ -312,13 +407,22 @@ def make(level):
 
 
 def main(argv):
+    # --from DIR, --into DIR: read the layouts from, and write the maps to, other folders
+    # (to try a level out without touching the game's data).
+    layouts, scenes = LAYOUTS, SCENES
+    while argv and argv[0] in ("--from", "--into") and len(argv) > 1:
+        if argv[0] == "--from":
+            layouts = argv[1]
+        else:
+            scenes = argv[1]
+        argv = argv[2:]
     if argv:
         levels = [int(a) for a in argv]
     else:
-        levels = sorted(int(n[:-4]) for n in os.listdir(LAYOUTS) if re.fullmatch(r"\d+\.txt", n))
+        levels = sorted(int(n[:-4]) for n in os.listdir(layouts) if re.fullmatch(r"\d+\.txt", n))
     try:
         for n in levels:
-            built = make(n)
+            built = make(n, layouts, scenes)
             print(f"level {n}: {built.width} x {built.height} tiles, {len(built.objects)} objects, "
                   f"{built.coins} coins")
     except (LayoutError, OSError) as e:
