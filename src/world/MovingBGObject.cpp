@@ -11,14 +11,6 @@ void MovingBGObject::onEnable() {
     if (anim) anim->speed = 1;
 }
 
-void MovingBGObject::Freeze() {
-    if (anim) anim->speed = 0;
-}
-
-void MovingBGObject::Unfreeze() {
-    if (anim) anim->speed = 1;
-}
-
-GEMHOP_COMPONENT(MovingBGObject, MovableWorldObject) { t.field("anim", &MovingBGObject::anim); }
+GEMHOP_COMPONENT(MovingBGObject, AnimatedWorldObject) {}
 
 }  // namespace gemhop

@@ -1,5 +1,5 @@
 // Winning a level: the run to the flag, the stars by the share of coins, what is stored
-// and unlocked, the boss's win, the Back key after a win, and the interstitial rule.
+// and unlocked, the boss's win, the Back key once the run has ended, and the interstitial rule.
 #include "audio/GameSoundManager.h"
 #include "enemies/Monster.h"
 #include "level/FlagLevel.h"
@@ -12,6 +12,9 @@
 #include "world/WinningFlag.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace gemhop::testing {
 namespace {
@@ -165,26 +168,39 @@ TEST(Win, TheBossWinLeavesTheMonstersTheSliderAndTheSound) {
     EXPECT_TRUE(l.wonPanelObject()->activeSelf());
 }
 
-TEST(Win, BackAfterAWinClosesOnlyACompletedDialog) {
-    FlagLevel l(7);
-    auto* dialogs = l.h.scene().createObject("Dialogs")->addComponent<FakeDialogs>();
-    l.lm->otherDialogsManager = dialogs;  // as if the scene had it from the start
-    l.startPlay();
-    l.winWith(1, 1);
-    dialogs->isAddOnPanelActive = true;  // still appearing
-    l.h.tapKey(Key::Escape);
-    l.h.step(2);
-    EXPECT_EQ(dialogs->addOnFadeOuts, 0);
-    dialogs->isAddOnPanelCompleted = true;
-    l.h.tapKey(Key::Escape);
-    l.h.step(2);
-    EXPECT_EQ(dialogs->addOnFadeOuts, 1);
-    EXPECT_EQ(l.lm->gameState, GS::Winning);  // no pause after a win
-    dialogs->isAddOnPanelActive = false;
-    l.h.tapKey(Key::Escape);
-    l.h.step(2);
-    EXPECT_EQ(l.lm->gameState, GS::Winning);
-    EXPECT_FALSE(l.lm->pausedPanel->activeSelf());
+// After the run has ended (dying, won at the flag, won against the boss) Back only closes
+// a dialog that has finished appearing; it never pauses.
+TEST(RunEnded, BackClosesOnlyACompletedDialogAndNeverPauses) {
+    struct Ending {
+        const char* name;
+        GS state;
+        std::function<void(FlagLevel&)> end;
+    };
+    for (const Ending& e : std::vector<Ending>{
+             {"dying", GS::Dying, [](FlagLevel& l) { l.player()->Starts_Dying(); }},
+             {"flag", GS::Winning, [](FlagLevel& l) { l.winWith(1, 1); }},
+             {"boss", GS::WonScreen, [](FlagLevel& l) { l.lm->BossDead(); }},
+         }) {
+        SCOPED_TRACE(e.name);
+        FlagLevel l(7);
+        auto* dialogs = l.h.scene().createObject("Dialogs")->addComponent<FakeDialogs>();
+        l.lm->otherDialogsManager = dialogs;  // as if the scene had it from the start
+        l.startPlay();
+        e.end(l);
+        dialogs->isAddOnPanelActive = true;  // still appearing
+        l.h.tapKey(Key::Escape);
+        l.h.step(2);
+        EXPECT_EQ(dialogs->addOnFadeOuts, 0);
+        dialogs->isAddOnPanelCompleted = true;
+        l.h.tapKey(Key::Escape);
+        l.h.step(2);
+        EXPECT_EQ(dialogs->addOnFadeOuts, 1);
+        dialogs->isAddOnPanelActive = false;
+        l.h.tapKey(Key::Escape);
+        l.h.step(2);
+        EXPECT_EQ(l.lm->gameState, e.state);
+        EXPECT_FALSE(l.lm->pausedPanel->activeSelf());
+    }
 }
 
 TEST(Interstitials, TheRuleAsksInNineFirstRunsOfTenThenEverySeventyFiveSeconds) {
