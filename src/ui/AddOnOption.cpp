@@ -53,13 +53,19 @@ void AddOnOption::awake() {
     if (inMenu) return;
     gameManager = GameManager::instance;
     gameSoundManager = GameSoundManager::instance;
-    Scene& scene = object().scene();
-    levelManager = componentOn<LevelManager>(scene, "LevelManager");
-    player = componentOn<PlayerController>(scene, "Player");
-    otherDialogsManager = componentOn<OtherDialogsManager>(scene, "OtherDialogsManager");
     audioSource = getComponent<AudioSource>();
     if (!buttonImage) buttonImage = getComponent<Image>();
+    takeLevelReferences();
     UpdateDisplay();
+}
+
+// The dialog layer makes its options before the level's objects may all be there: what is
+// missing is looked up again when needed.
+void AddOnOption::takeLevelReferences() {
+    Scene& scene = object().scene();
+    if (!levelManager) levelManager = componentOn<LevelManager>(scene, "LevelManager");
+    if (!player) player = componentOn<PlayerController>(scene, "Player");
+    if (!otherDialogsManager) otherDialogsManager = componentOn<OtherDialogsManager>(scene, "OtherDialogsManager");
 }
 
 void AddOnOption::onEnable() {
@@ -80,6 +86,7 @@ bool AddOnOption::inEffect() const {
 }
 
 void AddOnOption::UpdateDisplay() {
+    if (!inMenu) takeLevelReferences();
     already = false;
     // A label that offers the add-on for nothing keeps saying so (the frozen clock always
     // shows its price).

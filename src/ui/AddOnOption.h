@@ -59,6 +59,7 @@ public:
     void AddOnVideoClicked();
 
 private:
+    void takeLevelReferences();
     bool inEffect() const;
     void grantForVideo();
     void playClick();

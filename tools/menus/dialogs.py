@@ -154,7 +154,7 @@ def add_on_panel():
 
 def gems_panel():
     return panel("GemsPanel", [dim(0.4), box((208, 116), "MORE GEMS", [
-        img("Heap", (0.5, 1), (0, -16), (46, 34), "gems_heap_3", pivot=(0.5, 1)),
+        img("Heap", (0.5, 1), (0, -16), (46, 34), "gems_heap_5", pivot=(0.5, 1)),
         text("Offer", (0.5, 0.5), (0, -12), (196, 9), "Watch a video and get 8 gems!", "MiddleCenter", color=PALE),
         wide_button("VideoButton", (0, -36), (104, 20), "menu_button_green", "WATCH +8",
                     [call("ViewAdPressed", ".")], icon=("dlg_video", (11, 7))),
@@ -164,7 +164,9 @@ def gems_panel():
 
 def gems_unlocked_box(title, close_calls, first_button_label, extra=None, heap_pos=(0, -16)):
     """The box that announces gems received: a heap, the number, and one button."""
+    glow_pos = (heap_pos[0], heap_pos[1] + 3)
     return box((200, 116), title, [
+        img("Shine", (0.5, 1), glow_pos, (40, 40), "dlg_glow", pivot=(0.5, 1)),
         img("Heap", (0.5, 1), heap_pos, (46, 34), "gems_heap_1", pivot=(0.5, 1)),
         *gem_count("Count", (0, -6), "8", scale=2),
         wide_button("OkButton", (0, -38), (84, 20), "menu_button_green", first_button_label, close_calls),
