@@ -188,10 +188,10 @@ SDL_Texture* GraphicsDevice::handle(Texture& texture) {
         SDL_SetTextureBlendMode(h, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(h, SDL_ScaleModeNearest);
     }
-    std::vector<std::uint8_t> converted(texture.pixels().size());
+    if (uploadScratch_.size() < texture.pixels().size()) uploadScratch_.resize(texture.pixels().size());
     SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32, texture.pixels().data(),
-                      texture.width() * 4, kFormat, converted.data(), texture.width() * 4);
-    SDL_UpdateTexture(h, nullptr, converted.data(), texture.width() * 4);
+                      texture.width() * 4, kFormat, uploadScratch_.data(), texture.width() * 4);
+    SDL_UpdateTexture(h, nullptr, uploadScratch_.data(), texture.width() * 4);
     texture.setBackend(this, h, texture.version());
     uploaded_.insert(&texture);
     return h;

@@ -108,6 +108,9 @@ private:
     bool videoInitialised_ = false;
     std::string rendererName_;
     std::unordered_set<Texture*> uploaded_;
+    // Pixels converted for an upload; kept so a texture changed every frame (a video) costs no
+    // allocation.
+    std::vector<std::uint8_t> uploadScratch_;
 };
 
 }  // namespace gemhop::platform

@@ -21,6 +21,13 @@ void Texture::setPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     ++version_;
 }
 
+bool Texture::swapPixels(std::vector<std::uint8_t>& rgba) {
+    if (width_ <= 0 || rgba.size() != pixels_.size()) return false;
+    pixels_.swap(rgba);
+    ++version_;
+    return true;
+}
+
 std::uint32_t Texture::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
     const std::uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];

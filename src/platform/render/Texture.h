@@ -24,6 +24,9 @@ public:
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
     // Replaces the picture; a size that does not match the pixel count leaves an empty texture.
     void setPixels(int width, int height, std::vector<std::uint8_t> rgba);
+    // Exchanges the pixels with `rgba`, which must hold a picture of this size: no copy and no
+    // allocation (a video hands its frames over this way). False, and nothing changes, otherwise.
+    bool swapPixels(std::vector<std::uint8_t>& rgba);
     // The RGBA value at (x, y); 0 outside.
     std::uint32_t pixel(int x, int y) const;
     // Bumped on every change, so the backend knows when to upload again.
