@@ -4,6 +4,7 @@
 #include "app/InputRecorder.h"
 #include "app/OutputFile.h"
 #include "framework/IngameConsole.h"
+#include "promotion/PromotionFeed.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputEvent.h"
 #include "platform/sdk/AdNetworkConfig.h"
@@ -178,6 +179,7 @@ int run(const Options& options) {
         }
     }
     AdNetworkConfig::setOverridePath(options.ads);
+    PromotionFeed::SetOverrideUrl(options.promotionUrl());
 
     Engine engine(config);
 

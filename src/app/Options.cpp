@@ -1,10 +1,12 @@
 #include "app/Options.h"
 
 #include "app/StartScenes.h"
+#include "platform/net/Url.h"
 
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <filesystem>
 #include <iostream>
 #include <limits>
 
@@ -28,9 +30,19 @@ std::optional<T> wholeNumber(const std::string& text, T min, T max, std::string&
 
 std::vector<Options::NamedFile> Options::inputFiles() const {
     std::vector<NamedFile> out;
-    for (const NamedFile& f : {NamedFile{"--input", input}, NamedFile{"--ads", ads}})
+    std::filesystem::path feed;
+    std::string unused;
+    if (platform::Url::scheme(promotionUrl()) == platform::UrlScheme::File) platform::Url::toPath(promotionUrl(), feed, unused);
+    for (const NamedFile& f : {NamedFile{"--input", input}, NamedFile{"--ads", ads}, NamedFile{"--promotion", feed.string()}})
         if (!f.path.empty()) out.push_back(f);
     return out;
+}
+
+std::string Options::promotionUrl() const {
+    if (promotion.empty() || platform::Url::scheme(promotion) != platform::UrlScheme::Unsupported) return promotion;
+    // No scheme of ours: a path, unless it names another scheme ("ftp://…").
+    if (promotion.find("://") != std::string::npos) return promotion;
+    return platform::Url::fromPath(promotion);
 }
 
 std::vector<Options::NamedFile> Options::outputFiles() const {
@@ -57,6 +69,9 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
     cli.add_option("--screenshot", o.screenshot, "save the last drawn frame as a PNG file")->type_name("FILE")->group(checks);
     cli.add_option("--dump", o.dump, "write a JSON snapshot of the game to FILE when the run ends")->type_name("FILE")->group(checks);
     cli.add_option("--ads", o.ads, "configure the simulated ad networks from FILE (fill, latency, outcome)")->type_name("FILE")->group(checks);
+    cli.add_option("--promotion", o.promotion, "fetch the promotion feed from URL (http, https, file) or a file's path")
+        ->type_name("URL")
+        ->group(play);
     auto bad = [&](const std::string& message) {
         std::cerr << "gemhop: " << message << "\n" << "Run 'gemhop --help' for the options.\n";
         exitCode = 2;
@@ -99,6 +114,14 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
     if (cli.count("--seed")) {
         o.seed = wholeNumber<std::uint64_t>(seed, 0, std::numeric_limits<std::uint64_t>::max(), error);
         if (!o.seed) return bad("--seed: " + error);
+    }
+    if (cli.count("--promotion")) {
+        std::string url = o.promotionUrl();
+        std::filesystem::path path;
+        if (o.promotion.empty() || platform::Url::scheme(url) == platform::UrlScheme::Unsupported)
+            return bad("--promotion: expected an http, https or file URL, or a file's path, got '" + o.promotion + "'");
+        if (platform::Url::scheme(url) == platform::UrlScheme::File && !platform::Url::toPath(url, path, error))
+            return bad("--promotion: " + error);
     }
     if (cli.count("--scene") && !StartScenes::allowed(o.scene))
         return bad("--scene: there is no scene named '" + o.scene + "'; the scenes are " + StartScenes::describe());

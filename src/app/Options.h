@@ -19,6 +19,9 @@ struct Options {
     std::string dump;
     bool fullscreen = false;
     std::string ads;         // the simulated ad networks' configuration; empty: data/ads/networks.json
+    std::string promotion;   // the promotion feed: an http, https or file URL, or a file's path
+    // The feed as a URL (a path made a file URL); empty when none was given.
+    std::string promotionUrl() const;
 
     // The files the run reads and the files it writes, with the option that names each (empty
     // options left out). No output may be one of the inputs, the store, or another output:

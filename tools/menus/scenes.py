@@ -9,7 +9,7 @@ import layout  # noqa: E402
 
 SHADOW = "#1a1c2c"
 KEPT = [{"template": "UIHandler"}, {"template": "GameManager"}, {"template": "GameMusicManager"}, {"template": "GameSoundManager"},
-        {"template": "AdManager"}, {"template": "InitGame"}]
+        {"template": "AdManager"}, {"template": "InitGame"}, {"template": "Promotion"}]
 VIEW = layout.W / 16.0  # world units
 
 
@@ -136,7 +136,7 @@ def main_menu():
                                       extra=[animator("hero_walk")])]})
     return {"comment": "The main menu: the meadow with the hero running by, the logo, Play, the sound switch, the "
                        "rate and link buttons, and the exit dialog the Back key opens. Written by tools/make_menus.py.",
-            "objects": KEPT + world + [menu]}
+            "objects": KEPT + world + [menu, {"template": "PromotionCorner"}, {"template": "PromotionPopup"}]}
 
 
 # The level map ------------------------------------------------------------------------
@@ -266,4 +266,4 @@ def level_map():
     return {"comment": "The level map: five world views of twenty level buttons side by side, the camera sliding "
                        "between them, the interface over them, the dialogs and the daily gift. Written by "
                        "tools/make_menus.py.",
-            "objects": KEPT + [root, {"template": "OtherDialogsMap"}, dialogs.daily_reward()]}
+            "objects": KEPT + [root, {"template": "OtherDialogsMap"}, dialogs.daily_reward(), {"template": "PromotionPopup"}]}

@@ -100,14 +100,25 @@ void VideoDecoder::fail(std::string error) {
     {
         std::lock_guard lock(mutex_);
         error_ = std::move(error);
+        failed_ = true;
     }
-    failed_ = true;
+    caughtUp_.notify_all();
 }
 
 bool VideoDecoder::waitUntilDue(double seconds) {
     std::unique_lock lock(mutex_);
+    waitingFor_ = seconds;
+    if (clock_ < seconds) caughtUp_.notify_all();
     while (!stopping_ && clock_ < seconds) clockMoved_.wait_for(lock, std::chrono::milliseconds(20));
+    waitingFor_ = -1;
     return !stopping_;
+}
+
+bool VideoDecoder::waitUntilCaughtUp(double maxSeconds) {
+    std::unique_lock lock(mutex_);
+    return caughtUp_.wait_for(lock, std::chrono::duration<double>(maxSeconds), [this] {
+        return failed_ || ended_ || stopping_ || !worker_.joinable() || (waitingFor_ >= 0 && waitingFor_ > clock_);
+    });
 }
 
 void VideoDecoder::publish() {
@@ -181,7 +192,11 @@ void VideoDecoder::run(std::filesystem::path path, bool looping) {
             if (r == AVERROR(EAGAIN)) break;
             if (r == AVERROR_EOF) {
                 if (!looping) {
-                    ended_ = true;
+                    {
+                        std::lock_guard lock(mutex_);
+                        ended_ = true;
+                    }
+                    caughtUp_.notify_all();
                     return;
                 }
                 // Again from the start, continuing the timeline.

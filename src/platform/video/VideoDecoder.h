@@ -53,6 +53,10 @@ public:
     bool ended() const { return ended_.load(); }
     // Frames decoded since start (for tests and measurements).
     int framesDecoded() const { return framesDecoded_.load(); }
+    // Waits (at most `maxSeconds`) until every frame due at the clock has been handed over and
+    // the worker waits for a later one, or the video has failed or ended. For runs whose frames
+    // take no real time (headless), so they show the same pictures on any machine.
+    bool waitUntilCaughtUp(double maxSeconds);
 
 private:
     void run(std::filesystem::path path, bool looping);
@@ -67,8 +71,9 @@ private:
     int width_ = 0, height_ = 0;  // written before opened_ is set
 
     mutable std::mutex mutex_;
-    std::condition_variable clockMoved_;
+    std::condition_variable clockMoved_, caughtUp_;
     double clock_ = 0;              // guarded
+    double waitingFor_ = -1;        // guarded: the time of the frame the worker waits for, or -1
     std::string error_;             // guarded
     bool fresh_ = false;            // guarded: ready_ holds a frame not yet taken
     std::vector<std::uint8_t> ready_;  // guarded
