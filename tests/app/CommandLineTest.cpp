@@ -37,12 +37,29 @@ TEST_F(CommandLine, BadOptionsAndValuesExitWithCodeTwoAndAMessage) {
     for (std::string args : std::vector<std::string>{"--no-such-option", "--frames", "--frames abc", "--frames -3", "--seed x",
                              "--frames 0", "--frames 2147483648", "--seed -5", "--seed 18446744073709551616",
                              "--input /no/such/file", "--headless --frames 1 --scene no-such-scene",
-                             "--scene " + scenes + "/1", "--scene ../scenes/1", "--scene common_level"}) {
+                             "--scene " + scenes + "/1", "--scene ../scenes/1", "--scene common_level",
+                             "--promotion ftp://example.com/feed.json", "--promotion file:///tmp/%zz",
+                             "--promotion file://elsewhere/feed.json", "--promotion ''"}) {
         GameRun r = runGame(args + dataDir());
         EXPECT_EQ(r.exitCode, 2) << args << "\n" << r.output;
         EXPECT_FALSE(r.output.empty()) << args;
         EXPECT_LT(r.output.size(), 400u) << args << ": a plain message, not a page\n" << r.output;
     }
+}
+
+// --promotion takes a feed's URL or path; a feed named by path is fetched as a file URL and the
+// popup's list comes from it.
+TEST_F(CommandLine, APromotionFeedGivenByPathIsFetched) {
+    std::string feed = path("feed.json");
+    std::ofstream(feed) << R"([{"id": "cli", "name": "From The Command Line", "package": "p", "link": "https://x",
+                               "image": "none.png", "score": 1}])";
+    GameRun r = runGame("--headless --frames 10 --promotion " + feed + dataDir() + " --dump " + path("dump.json"));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    auto dump = nlohmann::json::parse(readFile(path("dump.json")));
+    auto stored = nlohmann::json::parse(dump["store"]["APP_PROMOTION"].get<std::string>());
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0]["name"], "From The Command Line");
+    EXPECT_EQ(stored[0]["image"], "file://" + path("none.png"));
 }
 
 TEST_F(CommandLine, AMalformedInputFileNamesItsLine) {

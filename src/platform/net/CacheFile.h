@@ -5,7 +5,7 @@
 // A name is built only from characters that cannot leave the cache folder: letters, digits,
 // '-', '_' and '.' stay as they are; every other byte (a '/', a '\', a NUL, a space, '%',
 // anything beyond ASCII) and a leading '.' become "%XX". "a/b" is "a%2Fb" and "../../x" is
-// "%2E.%2F%2E.%2Fx", names that stay inside the folder; different texts give different names.
+// "%2E.%2F..%2Fx", names without a '/' that stay inside the folder; different texts give different names.
 //
 // A file is written under a temporary name beside its final one ("<name>.part-<pid>-<n>"),
 // flushed to disk, then renamed over the final name in one step: the final name holds either

@@ -46,7 +46,10 @@ size_t receive(char* data, size_t size, size_t count, void* context) {
 void decodeIfPicture(WebClient::Job& job) {
     if (!job.error.empty() || job.content != WebContent::Picture) return;
     std::string why;
-    if (!Picture::decode(job.bytes, job.picture, why)) job.error = why;
+    if (!Picture::decode(job.bytes, job.picture, why)) {
+        job.error = why;
+        job.bytes.clear();  // a failed request hands over nothing
+    }
 }
 
 void readFile(WebClient::Job& job) {

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <mutex>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/error.h>
+#include <libavutil/log.h>
 #include <libswscale/swscale.h>
 }
 
@@ -56,6 +58,9 @@ void outputSize(int w, int h, int& ow, int& oh) {
 }  // namespace
 
 void VideoDecoder::start(std::filesystem::path path, bool looping) {
+    // FFmpeg would print its own complaints about a broken file on stderr; ours say it once.
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
     stop();
     stopping_ = false;
     opened_ = failed_ = ended_ = false;

@@ -119,6 +119,44 @@ TEST_F(UiDrawing, TextIsDrawnAlignedInItsRectangle) {
     EXPECT_EQ(text->preferredWidth(), 6);
 }
 
+// A label wrapped whole in a colour tag is drawn in that colour without its tags; anything else
+// is drawn as written.
+TEST_F(UiDrawing, WholeTextColourTagsColourTheLabel) {
+    Object* o = makeRect(h.scene(), "Label", canvas, {0, 1}, {0, 0}, {100, 20}, {0, 1});
+    auto* text = o->addComponent<Text>();
+    text->color = {0, 1, 0, 1};
+    struct Case {
+        const char* text;
+        bool rich;
+        Rgb colour;     // of the first stroke drawn
+        int width;      // preferred width: the tags are not measured
+    };
+    const Case cases[] = {
+        {"<color=#ff0000>I</color>", true, {255, 0, 0}, 3},
+        {"I<color=#ff0000>I</color>", true, {0, 255, 0}, -1},
+        {"<color=nonsense>I</color>", true, {0, 255, 0}, -1},
+        {"<color=#ff0000>I</color>", false, {0, 255, 0}, -1},
+        {"<color=#ff0000>I", true, {0, 255, 0}, -1},
+    };
+    for (const auto& c : cases) {
+        text->text = c.text;
+        text->richText = c.rich;
+        Color shown = text->color;
+        bool stripped = text->shown(shown) != std::string_view(c.text);
+        EXPECT_EQ(stripped, c.width > 0) << c.text;
+        if (c.width > 0) {
+            EXPECT_EQ(text->preferredWidth(), c.width) << c.text;
+            auto f = frame();
+            EXPECT_EQ(at(f, 0, 0), c.colour) << c.text;
+        }
+    }
+    text->text = "<color=yellow>Comet Courier</color>";
+    text->richText = true;
+    Color yellow = text->color;
+    EXPECT_EQ(text->shown(yellow), "Comet Courier");
+    EXPECT_EQ(yellow, (Color{1, 0.92f, 0.016f, 1}));
+}
+
 TEST_F(UiDrawing, RawImagesShowPicturesHandedOver) {
     Object* o = makeRect(h.scene(), "Picture", canvas, {0, 1}, {0, 0}, {40, 20}, {0, 1});
     auto* raw = o->addComponent<RawImage>();
