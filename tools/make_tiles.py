@@ -9,7 +9,8 @@ For each look of LOOKS (a module in tools/looks/) this writes
   data/scenes/tilesets/<look>.tsj              its Tiled tileset: one tile a sprite, ids in the module's order
   data/templates/world/scenery/<Name>.json     the moving scenery a map places (torches, plants, ...)
   data/anim/world/scenery/<name>.json          their animations
-  data/scenes/look_<look>.tmj                  a short sample map of the look (tools/looks/samples.py)
+  data/scenes/look_<name>.tmj                  a short sample map of each look (tools/looks/samples.py;
+                                               the desert has two: under water and "dunes" on land)
 
 Maps refer to the tileset by file ("source": "tilesets/<look>.tsj"), so a look's levels
 share it; keep the order of a module's tiles, since maps store tile ids. The green world's
@@ -58,8 +59,9 @@ def main():
             write_json(os.path.join(DATA, "templates", "world", "scenery", f"{template['name']}.json"), template)
         for name, controller in module.controllers():
             write_json(os.path.join(DATA, "anim", "world", "scenery", f"{name}.json"), controller)
-        with open(os.path.join(DATA, "scenes", f"look_{look}.tmj"), "w") as f:
-            f.write(samples.SAMPLES[look]().text())
+    for name, sample in samples.SAMPLES.items():
+        with open(os.path.join(DATA, "scenes", f"look_{name}.tmj"), "w") as f:
+            f.write(sample().text())
 
 
 if __name__ == "__main__":

@@ -11,7 +11,7 @@ const std::vector<std::string>& StartScenes::extras() {
         "demo",     // a still frame of the art, drawn by a test
         "gallery",  // every object, enemy and boss kind side by side
         // a short stretch in each world look (tools/make_tiles.py)
-        "look_castle", "look_ice", "look_desert", "look_dusk", "look_night",
+        "look_castle", "look_ice", "look_desert", "look_dunes", "look_dusk", "look_night",
     };
     return names;
 }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ struct Look {
     const char* background;
     size_t depths;
 };
+
+void PrintTo(const Look& look, std::ostream* os) { *os << look.background; }
 
 class WorldBackground : public ::testing::TestWithParam<Look> {};
 

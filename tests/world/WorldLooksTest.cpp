@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ostream>
 #include <string>
 
 namespace gemhop::testing {
@@ -32,6 +33,8 @@ struct Look {
     int hiddenAppearance;
     bool water;
 };
+
+void PrintTo(const Look& look, std::ostream* os) { *os << look.scene; }
 
 class WorldLook : public ::testing::TestWithParam<Look> {};
 
@@ -87,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Looks, WorldLook,
                          ::testing::Values(Look{"look_castle", "CastleBackground", 2, 12, false},
                                            Look{"look_ice", "IceBackground", 3, 14, false},
                                            Look{"look_desert", "WaterBackground", 1, 11, true},
+                                           Look{"look_dunes", "DesertBackground", 1, 11, false},
                                            Look{"look_dusk", "DuskBackground", 1, 11, false},
                                            Look{"look_night", "NightBackground", 4, 13, false}),
                          [](const auto& info) { return std::string(info.param.scene); });

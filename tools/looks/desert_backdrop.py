@@ -8,7 +8,7 @@ coral, bubbles rising, and the water's rippling surface just below the top of th
 import math
 import random
 
-from backdrop_kit import HALF_PX, TILE_PX, VIEW_PX, gradient, halves, periodic_heights, put, silhouette, \
+from backdrop_kit import HALF_PX, TILE_PX, VIEW_PX, glow_towards, gradient, halves, periodic_heights, put, silhouette, \
     speck_parts, specks
 from common import Mask, Picture, props, wrap, OUTLINE
 
@@ -49,6 +49,7 @@ def oasis():
                 c = thing.px[y][tx]
                 if c:
                     wrap(pic, x - thing.w // 2 + tx, ground - thing.h + y + 2, c)
+    glow_towards(pic, "#b8804a", 30, 0.8)  # darker below, so that pits read as pits
     return pic
 
 
@@ -102,12 +103,15 @@ def desert():
 
 # Under water --------------------------------------------------------------------------
 
+BEAMS_PX = 150  # the beams fade out before the seabed: no picture below that, nothing to draw
+
+
 def beams():
     """Light falling from the surface in slanting beams, drawn half see-through."""
-    pic = Picture(HALF_PX, VIEW_PX)
+    pic = Picture(HALF_PX, BEAMS_PX)
     for x0, width in ((20, 14), (70, 8), (120, 18), (168, 10)):
-        for y in range(VIEW_PX):
-            fade = 1 - y / VIEW_PX
+        for y in range(BEAMS_PX):
+            fade = 1 - y / BEAMS_PX
             for dx in range(width):
                 if (dx + y) % 3 == 0 and fade < 0.5:
                     continue
@@ -196,7 +200,8 @@ def water():
     depths = [
         {"name": "Depth", "speed": 1.0, "order": -400, "tiles": 3,
          "parts": [("bg_water_depth", (0, 0), (TILE_PX, 1))]},
-        {"name": "Beams", "speed": 0.95, "order": -380, "tiles": 3, "parts": halves("bg_water_beams")},
+        {"name": "Beams", "speed": 0.95, "order": -380, "tiles": 3,
+         "parts": halves("bg_water_beams", (VIEW_PX - BEAMS_PX) / 16)},
         {"name": "Ruins", "speed": 0.82, "order": -300, "tiles": 3, "parts": halves("bg_water_ruins")},
         {"name": "Seabed", "speed": 0.62, "order": -200, "tiles": 3, "parts": halves("bg_water_seabed")},
         {"name": "Bubbles", "speed": 0.6, "order": -150, "tiles": 4, "drift": "background_rise",

@@ -6,29 +6,32 @@ import random
 from common import Picture, OUTLINE
 from tile_kit import SIZE, blank, edge, masonry, rough, surface, wavy
 
-SAND = ("#fce4a4", "#f2cf86", "#d8a864")
+SAND = ("#fce4a4", "#f2cf86", "#a8783a")
 STONE = {"light": "#f8dca0", "face": "#dcb070", "shade": "#b08048", "mortar": "#8a6430", "speck": "#c9974a"}
 WET = ("#8ab0a0", "#6a9488", "#4a7468")
 COLUMN = {"light": "#6aa8c0", "face": "#4a8aa8", "shade": "#346a8a", "mortar": "#1e4a6a"}
 
 
+STRATA = ("#c9974a", "#dcaa62", "#a8783a")  # the sandstone under the sand
+
+
 def ground():
-    pic = rough(("#e0b060", "#ecc884", "#c9974a"), seed=3, density=0.18)
+    pic = rough(STRATA, seed=3, density=0.18)
     for y in range(SIZE):  # layers in the sand below
         if y % 6 == 5:
             for x in range(SIZE):
                 if (x + y) % 3:
-                    pic.px[y][x] = "#c9974a"
+                    pic.px[y][x] = "#a8783a"
     return surface(pic, wavy(2, period=8, phase=0.3), SAND, thickness=4)
 
 
 def fill():
-    pic = rough(("#e0b060", "#ecc884", "#c9974a"), seed=5, density=0.18)
+    pic = rough(STRATA, seed=5, density=0.18)
     for y in range(SIZE):
         if y % 6 == 5:
             for x in range(SIZE):
                 if (x + y) % 3:
-                    pic.px[y][x] = "#c9974a"
+                    pic.px[y][x] = "#a8783a"
     return pic
 
 

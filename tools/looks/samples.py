@@ -169,4 +169,34 @@ def night():
     return SampleMap("night", NIGHT, legend)
 
 
-SAMPLES = {"castle": castle, "ice": ice, "desert": desert, "dusk": dusk, "night": night}
+
+DUNES = [
+    "........................................................................",
+    "........................................................................",
+    "........................................................................",
+    "........................................ooo.............................",
+    "........................................................................",
+    ".............bb?hb.................BBBB.................................",
+    "........................................................................",
+    ".........................................................ooo............",
+    "........................................................................",
+    "..................o.o.o...........SS.......................B............",
+    "..........K.......................SS............K........BB.............",
+    "...@......k.....................SSSS............k.......BBB.....f.......",
+    "GGGGGGGGGGGGGGGGGGGGGG>.....<GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGG",
+    "FFFFFFFFFFFFFFFFFFFFFFF.....FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF",
+]
+
+
+def dunes():
+    """A dry stretch of the desert world: sand, sandstone, cacti, the land background."""
+    legend = {
+        "G": ("tile", "Ground", 0), "F": ("tile", "Ground", 1), "B": ("tile", "Ground", 2),
+        "<": ("tile", "Ground", 3), ">": ("tile", "Ground", 4), "S": ("tile", "Ground", 5),
+        "K": ("tile", "Scenery", 10), "k": ("tile", "Scenery", 11),
+        **blocks(1, 11),
+    }
+    return SampleMap("desert", DUNES, legend, background="DesertBackground")
+
+
+SAMPLES = {"castle": castle, "ice": ice, "desert": desert, "dunes": dunes, "dusk": dusk, "night": night}

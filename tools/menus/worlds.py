@@ -48,7 +48,7 @@ THEMES = {
         "land": ["#fce4a4", "#f6d48a", "#eec276", "#dcaa62"],
         "tuft": "#fff0c8", "flowers": ["#c88e52", "#ef7d57"],
         "road": ["#8a5a32", "#c8905a", "#daa870", "#a8703e"],
-        "props": [("palm", 4), ("cactus", 3), ("rock", 2)],
+        "props": [("palm", 4), ("cactus", 3), ("rock", 2), ("pillar", 1)],
         "leaf": ["#a7f070", "#38b764", "#257179"], "trunk": ["#d8a062", "#a8703e", "#6e4626"],
         "cactus": ["#7fd35e", "#38b764", "#257179"],
         "stone": ["#e8c890", "#c09860", "#8a6a3e"],
@@ -313,13 +313,27 @@ def scatter(pic, theme, rnd, placer, count):
         pic.paste(p, x, y)
 
 
-def lake(pic, theme, placer, cx, cy, rx, ry):
+def lake(pic, theme, placer, cx, cy, rx, ry, rnd=None, ruins=0):
+    """A lake; with `ruins`, that many columns of a sunken town stand in it, their feet under water."""
     m = Mask(W, H).disc(cx, cy, rx, ry)
     cols = theme["lake"]
-    for x, y in m.cells():
+
+    def water(x, y):
         edge = (x, y - 1) not in m or (x, y + 1) not in m or (x - 1, y) not in m or (x + 1, y) not in m
         inner = math.hypot((x - cx) / rx, (y - cy) / ry)
-        pic.px[y][x] = OUTLINE if edge and y > cy else cols[0] if edge or inner > 0.8 else cols[1] if inner > 0.45 else cols[2]
+        return OUTLINE if edge and y > cy else cols[0] if edge or inner > 0.8 else cols[1] if inner > 0.45 else cols[2]
+
+    for x, y in m.cells():
+        pic.px[y][x] = water(x, y)
+    for i in range(ruins):
+        column = props.pillar(rnd, theme["stone"], h=rnd.randint(8, 13))
+        x0 = int(cx - rx * 0.6 + i * rx * 1.2 / max(1, ruins - 1)) - column.w // 2
+        y0 = int(cy + ry * 0.2) - column.h
+        pic.paste(column, x0, y0)
+        for y in range(int(cy + ry * 0.2) - 3, int(cy + ry * 0.2) + 1):  # the water laps round its foot
+            for x in range(x0, x0 + column.w):
+                if (x, y) in m:
+                    pic.px[y][x] = water(x, y) if (x + y) % 3 else cols[0]
     placer.block(m, 2)
 
 
@@ -359,9 +373,10 @@ def world_picture(world):
     land(pic, theme, noise, top)
     placer = Placer(world)
     if "lake" in theme:
-        spots = {"ice": (192, 106, 30, 6), "desert": (200, 108, 24, 6)}
-        if key in spots:
-            lake(pic, theme, placer, *spots[key])
+        # the frozen lake; the desert's lakes over its sunken ruins (its levels are mostly under water)
+        spots = {"ice": [(192, 106, 30, 6, 0)], "desert": [(200, 108, 30, 7, 3), (118, 152, 26, 6, 2)]}
+        for cx, cy, rx, ry, ruins in spots.get(key, []):
+            lake(pic, theme, placer, cx, cy, rx, ry, rnd, ruins)
     road = draw_road(pic, world, theme)
     placer.block(road, 3)
     button_beds(pic, world, theme)

@@ -128,6 +128,47 @@ BRICK = [
     "DDDDDDDDDDDDDDDD",
 ]
 
+# Looks with a drawing of their own (the others use BRICK): the castle's dressed stone in
+# three courses, and a block of ice with a crack of light across it.
+BRICK_SHAPES = {
+    "castle": [
+        "HHHHHHHHHHHHHHHD",
+        "HLLLLLLLLLLLLLSD",
+        "HLLTLLLLLLLLTLSD",
+        "HLLLLLLLLLLLLLSD",
+        "HSSSSSSSSSSSSSSD",
+        "DDDDDDDDDDDDDDDD",
+        "HHHHHHHDHHHHHHHD",
+        "HLLLLLSDHLLLLLSD",
+        "HLTLLLSDHLLLTLSD",
+        "HLLLLLSDHLLLLLSD",
+        "HSSSSSSDHSSSSSSD",
+        "DDDDDDDDDDDDDDDD",
+        "HHHHHHHHHHHHHHHD",
+        "HLLLLLLLTLLLLLSD",
+        "HSSSSSSSSSSSSSSD",
+        "DDDDDDDDDDDDDDDD",
+    ],
+    "ice": [
+        "HHHHHHHHHHHHHHHD",
+        "HHHLLLLLLLLLLLSD",
+        "HHLHLLLLLLLLLLSD",
+        "HLHLLLLLLLLLLLSD",
+        "HLLLLLLLLLLLLLSD",
+        "HLLLLLLLLLTLLLSD",
+        "HLLLLLLLLTTLLLSD",
+        "HLLLLLLLTTLLLLSD",
+        "HLLLLLLTTLLLLLSD",
+        "HLLLLLTTLLLLLLSD",
+        "HLLLLTTLLLLLLLSD",
+        "HLLLLTLLLLLLLLSD",
+        "HLLLLLLLLLLLLHSD",
+        "HLLLLLLLLLLLHLSD",
+        "HSSSSSSSSSSSSSSD",
+        "DDDDDDDDDDDDDDDD",
+    ],
+}
+
 DEBRIS = [
     ".HHHD.",
     "HLLLSD",
@@ -375,7 +416,7 @@ def write_blocks():
     art = ArtFile("blocks.art", "Breakable bricks in the five world looks, and their debris.")
     for look in BRICK_ORDER:
         palette = dict(BRICK_LOOKS[look])
-        art.sprite(f"brick_{look}", [BRICK], palette)
+        art.sprite(f"brick_{look}", [BRICK_SHAPES.get(look, BRICK)], palette)
         art.sprite(f"brick_{look}_debris", [DEBRIS], palette)
     art.write()
 
