@@ -33,13 +33,22 @@ Snail::Snail()
 
 void Snail::Initialization() {
     Monster::Initialization();
-    if (isPurple && anim) anim->setBool(isPurple_hash, true);
+    showPurple();
     Leftward = true;
 }
 
 void Snail::onEnable() {
     // Switching the object off resets its Animator: the look comes back with it.
-    if (isPurple && anim) anim->setBool(isPurple_hash, true);
+    showPurple();
+}
+
+void Snail::showPurple() {
+    if (!isPurple || !anim) return;
+    anim->setBool(isPurple_hash, true);
+    // A snail waits frozen (its Animator stopped, taking no transition) until the camera
+    // reaches it, and may wait in view during the ready banner: it shows its purple walk
+    // from the start rather than when play begins.
+    if (anim->isInState(kWalkState)) anim->play(kPurpleWalkState, 0);
 }
 
 void Snail::face(bool leftward) {

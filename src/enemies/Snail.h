@@ -25,6 +25,10 @@ namespace gemhop {
 
 class Snail : public Monster {
 public:
+    // The walking states of its controller's two looks.
+    static constexpr const char* kWalkState = "snail_walk";
+    static constexpr const char* kPurpleWalkState = "snail_purple_walk";
+
     enum class SnailStates : std::uint8_t {
         walking = 1,
         shelled = 2,
@@ -74,6 +78,8 @@ private:
     // A spinning shell knocks out the monster whose trigger it meets.
     void knockWithShell(const platform::Contact& contact);
     void face(bool leftward);
+    // Sets "isPurple" and, on a snail still in its green walk, shows the purple one at once.
+    void showPurple();
     float signedSpeed(float speed) const { return Leftward ? -speed : speed; }
 };
 

@@ -284,5 +284,22 @@ TEST(SnailSpinning, TheSweepingShredderTakesOnlyASpinningShell) {
     }
 }
 
+TEST(SnailLook, APurpleSnailIsPurpleWhileItWaitsFrozenAndAfterASwitchOff) {
+    Snail* snail = nullptr;
+    MonsterLevel l([&](MonsterLevel&, Scene& s) {
+        snail = static_cast<Snail*>(MonsterLevel::spawn(s, "SnailPurple", -5));
+    });
+    l.h.step(5);  // the ready banner: everything frozen
+    ASSERT_TRUE(snail->frozen);
+    EXPECT_TRUE(snail->anim->isInState(Snail::kPurpleWalkState));
+    l.startPlay();
+    l.h.step(5);
+    EXPECT_TRUE(snail->anim->isInState(Snail::kPurpleWalkState));
+    snail->object().setActive(false);
+    snail->object().setActive(true);
+    l.h.step(1);
+    EXPECT_TRUE(snail->anim->isInState(Snail::kPurpleWalkState));
+}
+
 }  // namespace
 }  // namespace gemhop::testing
