@@ -31,7 +31,7 @@ def text(name, anchor, pos, size, value, align="MiddleLeft", scale=1, extra=None
     return {"name": name, "components": comps}
 
 
-SLICED = {"ui_panel", "ui_button", "ui_bar_back", "ui_bar_fill"}
+SLICED = {"ui_panel", "ui_button", "ui_bar_back", "ui_bar_fill", "ui_boss_bar_fill"}
 
 
 def picture(sprite, raycast):
@@ -278,6 +278,24 @@ def game_won_panel():
         active=False)
 
 
+def boss_hp_panel():
+    """The boss's health under the top bar: its head, "BOSS" and a bar that the boss sizes."""
+    width = 120
+    bar = {"name": "Fill", "tag": "BossHPBar",
+           "components": [rect((0, 0.5), (2, 0), (width, 6), pivot=(0, 0.5)), picture("ui_boss_bar_fill", False)]}
+    frame = image("Frame", (0.5, 1), (0, -24), (width + 50, 16), "ui_panel", children=[
+        image("Head", (0, 0.5), (4, 0), (11, 11), "icon_boss"),
+        text("Title", (0, 0.5), (19, 0), (24, 8), "BOSS", color="#ff8a8a"),
+        {"name": "Bar", "components": [rect((0, 0.5), (44, 0), (width + 4, 10), pivot=(0, 0.5)),
+                                       picture("ui_bar_back", False)], "children": [bar]},
+    ])
+    d = canvas("BossHP", 12, [frame], extra=[{"type": "CanvasGroup", "blocksRaycasts": False},
+                                            {"type": "Animator", "controller": "boss_hp_panel"},
+                                            {"type": "BossHPPanel"}])
+    d["tag"] = "BossHPPanel"
+    return d
+
+
 def fade_panel():
     return canvas("Fade", 100, [image("Black", (0.5, 0.5), (0, 0), (0, 0), "ui_black")],
                   extra=[{"type": "CanvasGroup", "blocksRaycasts": False}, {"type": "Animator", "controller": "fade_panel"},
@@ -323,13 +341,14 @@ def rig():
              "timeText": "Revive/Panel/Countdown", "adsCoutToRevive": "Revive/Panel/Video2Button/Label",
              "gameWonPanel": "GameWon", "otherDialogManagerObject": "OtherDialogsManager", "wonCoinsObtainedText": "GameWon/Panel/CoinsObtained",
              "wonCoinsAvailableText": "GameWon/Panel/CoinsAvailable", "coinSlider": "GameWon/Panel/CoinSlider",
-             "wonScoreText": "GameWon/Panel/Score", "wonGemsText": "GameWon/Panel/Gems"},
+             "wonScoreText": "GameWon/Panel/Score", "wonGemsText": "GameWon/Panel/Gems",
+             "bossHPPanel": "BossHP"},
         ],
     }
     # Below the level; the level loader sizes it from the map.
     bottom_shredder = {"template": "BottomShredder", "name": "BottomShredder", "position": [0, -3]}
     return {"name": "LevelRig",
-            "children": [camera, level, bottom_shredder, hud(), ready_banner(), hurry_up(), fix_fill(pause_panel()),
+            "children": [camera, level, bottom_shredder, hud(), boss_hp_panel(), ready_banner(), hurry_up(), fix_fill(pause_panel()),
                          fix_fill(revive_panel()), fix_fill(game_over_panel()), fix_fill(game_won_panel()),
                          {"template": "OtherDialogsManager"}] + dialogs().level_popups() + [fix_fill(fade_panel())]}
 

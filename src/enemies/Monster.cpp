@@ -33,21 +33,24 @@ Monster::Monster()
 
 void Monster::awake() { Initialization(); }
 
-void Monster::Initialization() {
+void Monster::findParts(const char* kind) {
     rb2D = object().getComponentInParent<Rigidbody2D>();
     anim = getComponent<Animator>();
     spriteRend = getComponent<SpriteRenderer>();
     boxCol = getComponent<BoxCollider>();
     trans = &transform();
-    if (!rb2D) Log::error("Monster on '{}': no Rigidbody2D on it or above it; it cannot move", object().path());
-    if (!boxCol) Log::error("Monster on '{}': no BoxCollider on the monster object", object().path());
+    if (!rb2D) Log::error("{} on '{}': no Rigidbody2D on it or above it; it cannot move", kind, object().path());
+    if (!boxCol) Log::error("{} on '{}': no BoxCollider on the monster object", kind, object().path());
 
     Scene& scene = object().scene();
     levelManager = scene.findOneOfType<LevelManager>(true);
     player = scene.findOneOfType<PlayerController>(true);
     gameSoundManager = GameSoundManager::instance;
-    if (!levelManager) Log::warning("Monster on '{}': the scene has no LevelManager; it will stay still", object().path());
+    if (!levelManager) Log::warning("{} on '{}': the scene has no LevelManager; it will stay still", kind, object().path());
+}
 
+void Monster::Initialization() {
+    findParts("Monster");
     isDying = false;
     canHarmPlayer = true;
     stompLevel = object().findChild("StompLevel");

@@ -113,6 +113,9 @@ public:
 protected:
     platform::Color color{};  // scratch copy of the sprite's colour while fading
 
+    // Looks up its parts (body, animator, sprite, trigger) and collaborators, saying
+    // what is missing; `kind` names it in the log.
+    void findParts(const char* kind);
     // True while the level run is in play.
     bool inGame() const;
     // Whether the side line from castStartPoint to castEndPoint hits anything on the mask

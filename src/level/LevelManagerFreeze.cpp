@@ -95,10 +95,11 @@ void LevelManager::FreezeAll() {
     freezeWorld();
 }
 
+// The revive: the boss's health bar, faded out with the game over, comes back.
 void LevelManager::UnFreezeAll() {
     if (bossAppeared)
         if (Boss* boss = sceneOf(*this).findObjectOfType<Boss>(); boss && boss->HPPanelAnim)
-            boss->HPPanelAnim->setBool(isFadeIn_hash, false);
+            boss->HPPanelAnim->setBool(isFadeIn_hash, true);
     unfreezeWorld();
 }
 

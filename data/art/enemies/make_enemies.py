@@ -381,19 +381,25 @@ def build():
     return out
 
 
-def main():
-    out = build()
+def write_kinds(out, script, preview_scale=6, preview_width=120):
+    """Writes each kind's art and controller (out: file name -> (sprites, controller)), and
+    the preview PNG when --preview FILE is on the command line."""
     every = []
     for name, (sprites, controller) in out.items():
         write_art(os.path.join(HERE, name + ".art"),
-                  ["%s, facing left. Written by make_enemies.py beside this file; do not edit by hand." % name],
+                  ["%s, facing left. Written by %s beside this file; do not edit by hand." % (name, script)],
                   PALETTE, sprites)
         with open(os.path.join(ANIM_DIR, name + ".json"), "w") as f:
             json.dump(controller, f, indent=2)
             f.write("\n")
         every += sprites
     if "--preview" in sys.argv:
-        write_preview(sys.argv[sys.argv.index("--preview") + 1], PALETTE, every)
+        write_preview(sys.argv[sys.argv.index("--preview") + 1], PALETTE, every, scale=preview_scale,
+                      width_px=preview_width)
+
+
+def main():
+    write_kinds(build(), "make_enemies.py")
 
 
 if __name__ == "__main__":
