@@ -67,7 +67,7 @@ TEST_F(StartScene, TheSoundSwitchIsKeptAcrossARestartOfTheProgram) {
     EXPECT_EQ((*button)["sprite"], "menu_sound_off");
 }
 
-TEST_F(StartScene, TheGalleryShowsEveryKindOfEnemyAndHazard) {
+TEST_F(StartScene, TheGalleryShowsEveryKindOfEnemyHazardAndBoss) {
     auto run = runGame("--headless --scene gallery --frames 60 --dump " + path("gallery.json") + dataDir());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     auto gallery = nlohmann::json::parse(readFile(path("gallery.json")));
@@ -78,6 +78,7 @@ TEST_F(StartScene, TheGalleryShowsEveryKindOfEnemyAndHazard) {
         EXPECT_GE(componentsOfType(gallery, kind), 1) << kind;
     // The cannon's bullets fly and come back through the row's own shredder.
     EXPECT_EQ(componentsOfType(gallery, "Shell"), 1 + 5);
+    EXPECT_EQ(componentsOfType(gallery, "Boss"), 5) << "the five boss kinds";
 }
 
 }  // namespace
