@@ -208,12 +208,12 @@ def chest():
     return pic
 
 
-def wifi(off=False):
-    """The network sign: three arcs over a dot; greyed with a red cross when off."""
+def wifi():
+    """The network sign: three arcs over a dot."""
     w, h = 23, 18
     pic = Picture(w, h)
     cx, cy = 11.5, 16
-    colour = "#566c86" if off else "#73eff7"
+    colour = "#73eff7"
     for r in (4, 9, 14):
         for a in range(-45, 46, 3):
             t = math.radians(a - 90)
@@ -221,11 +221,7 @@ def wifi(off=False):
                 pic.set(cx + math.cos(t) * (r - dr), cy + math.sin(t) * (r - dr), colour)
     m = Mask(w, h).disc(cx, cy - 0.5, 1.8)
     for x, y in m.cells():
-        pic.set(x, y, WHITE if not off else "#94b0c2")
-    if off:
-        for i in range(7):
-            for x, y in ((15 + i, 9 + i), (21 - i, 9 + i)):
-                pic.set(x, y, "#e04848")
+        pic.set(x, y, WHITE)
     return outline_all(pic)
 
 
@@ -239,22 +235,15 @@ def outline_all(pic):
     return out
 
 
-def check_badge():
-    rows = ["...KKKKK...", ".KKgggggKK.", ".KgggggWgK.", "KgggggWWggK", "KgWggWWgggK", "KgWWWWggggK",
-            "KggWWgggggK", ".KgggggggK.", ".KKgggggKK.", "...KKKKK..."]
-    return from_rows(rows, {"K": K, "g": "#38b764", "W": WHITE})
-
-
 def all_sprites():
     """(name, picture, border or None)."""
     out = [("dlg_card", CARD, (4, 4, 4, 4)), ("dlg_card_worn", CARD_WORN, (4, 4, 4, 4)),
            ("dlg_card_locked", CARD_LOCKED, (4, 4, 4, 4)), ("dlg_card_done", CARD_DONE, (4, 4, 4, 4)),
            ("dlg_glow", glow(), None), ("dlg_lock", padlock(), None), ("dlg_gem_big", big_gem(), None),
            ("dlg_close", close_icon(), None), ("dlg_video", video_icon(), None),
-           ("dlg_check", check_badge(), None),
            ("addon_clock", frozen_clock(), None), ("addon_boxes", revealed_box(), None),
            ("rate_star_empty", rate_star(False), None), ("rate_star_lit", rate_star(True), None),
-           ("daily_chest", chest(), None), ("net_wifi", wifi(), None), ("net_wifi_off", wifi(True), None)]
+           ("daily_chest", chest(), None), ("net_wifi", wifi(), None)]
     for level in range(1, 7):
         out.append((f"gems_heap_{level}", heap(level), None))
     return out

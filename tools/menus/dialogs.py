@@ -247,7 +247,7 @@ def power_free_popup():
 def internet_popup():
     return popup_canvas("InternetConnect", 65, [dim(), box((210, 96), "NO CONNECTION", [
         img("Sign", (0.5, 1), (0, -18), (23, 18), "net_wifi", pivot=(0.5, 1),
-            extra=[{"type": "Animator", "controller": "glint_a", "unscaledTime": True}]),
+            extra=[{"type": "Animator", "controller": "network_sign", "unscaledTime": True}]),
         text("Status", (0.5, 1), (0, -42), (200, 9), "INTERNET CONNECTED WAITING!!", "UpperCenter", color=PALE),
         text("Time", (0.5, 1), (0, -56), (80, 18), "3", "UpperCenter", scale=2, color=GOLD),
     ], pos=(0, 0))], {"type": "InternetConnectPopup", "connectStatusText": "InternetConnect/Box/Status",
@@ -351,6 +351,11 @@ def controllers():
                        "OtherDialogs_GemsIndicatorFadeOut": {"length": FADE_OUT, "tracks": [
                            {"type": "alpha", "component": "CanvasGroup", "keys": [[0, 1], [FADE_OUT, 0]]}],
                            "events": [{"time": "end", "operation": "FadeOutComplete"}]}}},
+        "network_sign": {
+            "comment": "The network sign breathing while the countdown waits. Written by tools/make_menus.py.",
+            "unscaledTime": True,
+            "states": {"Waiting": {"length": 1.2, "loop": True, "tracks": [
+                {"type": "alpha", "keys": [[0, 1], [0.6, 0.35], [1.2, 1]]}]}}},
         "popup_appear": {
             "comment": "A popup appearing: it fades in and its box pops. Written by tools/make_menus.py.",
             "unscaledTime": True, "entry": "Appear",
