@@ -292,14 +292,20 @@ def popup_template():
             {"type": "Image", "sprite": "promo_close_big", "raycastTarget": True},
             {"type": "Button", "onClick": [call("Close", "Popup")]}], pivot=(0.5, 0.5)),
     ])
+    # Its own navigator takes the keys while it is open: Enter closes it (the close button has the
+    # focus first) rather than pressing a button of the screen beneath.
     popup = ui("Popup", (0.5, 0.5), (0, 0), (0, 0), [
         {"type": "PanelPromotion", "button": "Popup/Panel/Picture", "icon": "Popup/Panel/Picture",
-         "textName": "Popup/Panel/Name"}], active=False, children=[
+         "textName": "Popup/Panel/Name"},
+        {"type": "FocusNavigator", "focusSprite": "ui_focus", "firstSelected": "Popup/Panel/Close"}],
+        active=False, children=[
         {"name": "Dim", "components": [rect((0.5, 0.5), stretch=0),
                                        {"type": "Image", "sprite": "ui_black", "raycastTarget": True,
                                         "color": [1, 1, 1, 0.6]}]},
         panel])
     popup["components"][0] = rect((0.5, 0.5), stretch=0)
+    # Beneath the game's own popups (50 to 70): the daily gift, which opens half a second later on
+    # the level map, shows above it and has the keys until it closes.
     return canvas("PromotionPopup", 40, [popup], extra=[
         {"type": "PanelPromotionManager", "panelPromotion": "Popup"}])
 
