@@ -18,11 +18,29 @@ DATA = os.path.join(TOOLS, "..", "data")
 PX = 16
 
 
+def trimmed(frames):
+    """The frames without the empty rows they all have at the top: they stand on their
+    bottom edge, so nothing moves, and the atlas holds less."""
+    def empty(row):
+        return all(f.px[row][x] is None for f in frames for x in range(f.w))
+    top = 0
+    while top < frames[0].h - 1 and empty(top):
+        top += 1
+    out = []
+    for f in frames:
+        p = Picture(f.w, f.h - top)
+        p.px = [list(r) for r in f.px[top:]]
+        out.append(p)
+    return out
+
+
 def write_art(path, comment, sprites, writer):
-    """sprites: (name, picture or list of frames, pivot) in the order they are written."""
+    """sprites: (name, picture or list of frames, pivot) in the order they are written;
+    pictures that stand on their bottom edge lose their empty top rows."""
     art = ArtFile(comment, writer=writer)
     for name, frames, pivot in sprites:
-        art.add(name, frames, pivot=pivot)
+        frames = frames if isinstance(frames, list) else [frames]
+        art.add(name, trimmed(frames) if pivot == "bottom" else frames, pivot=pivot)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
         f.write(art.text())

@@ -10,19 +10,22 @@ SKY = [("#29366f", 36), ("#232c5e", 34), ("#1e2646", 36), ("#181e3a", 36), ("#14
 WINDOW = "#ffcd75"
 
 
+STARS_W, STARS_H = 96, 88  # a patch of sky, four across and two up a tile
+
+
 def stars(frame):
-    """Stars over the sky, one frame of their twinkle: each star has its own rhythm."""
-    pic = Picture(HALF_PX, VIEW_PX - 40)
+    """A patch of stars, one frame of their twinkle: each star has its own rhythm."""
+    pic = Picture(STARS_W, STARS_H)
     rnd = random.Random(21)
-    for _ in range(46):
-        x, y = rnd.randrange(HALF_PX), rnd.randrange(pic.h)
+    for _ in range(22):
+        x, y = rnd.randrange(STARS_W), rnd.randrange(1, STARS_H - 1)
         rhythm = rnd.randrange(3)
         bright = (frame + rhythm) % 3 == 0
         big = rnd.random() < 0.25
         pic.px[y][x] = "#ffffff" if bright else rnd.choice(("#94b0c2", "#73eff7", "#c8d4e0"))
         if big and bright:
             for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-                wrap(pic, x + dx, min(pic.h - 1, max(0, y + dy)), "#94b0c2")
+                wrap(pic, x + dx, y + dy, "#94b0c2")
     return pic
 
 
@@ -40,10 +43,10 @@ def moon():
 
 
 def castles():
-    heights = periodic_heights(HALF_PX, 30, [(1, 8, 1.0), (2, 4, 0.2)])
+    heights = periodic_heights(HALF_PX, 64, [(1, 10, 1.0), (2, 5, 0.2)])
     pic = silhouette(heights, ("#333c57", "#2a3048", "#20253a"), top_pad=70)
     rnd = random.Random(9)
-    for x0, big in ((24, True), (130, False)):
+    for x0, big in ((20, True), (120, True)):
         c = props.castle(rnd, ["#2e3656", "#262c48", "#1e2238"], ["#3f1a44", "#2a1030", "#1a0c22"], big=big)
         for y in range(c.h):
             for x in range(c.w):
@@ -60,11 +63,11 @@ def ruins():
     pic = silhouette(heights, ("#3a4466", "#2e3656", "#232a46"), top_pad=86)
     m = Mask(pic.w, pic.h)
     base = pic.h - 14
-    m.box(10, base - 60, 70, base)  # a wall with an arch, its top broken
+    m.box(10, base - 72, 70, base)  # a wall with an arch, its top broken
     hole = Mask(pic.w, pic.h).box(26, base - 36, 54, base).disc(40, base - 36, 14)
     for x in range(10, 70):
-        broken = int(8 * abs(((x * 7) % 13) / 13 - 0.5) + (x - 10) * 0.35)
-        for y in range(base - 60, base - 60 + broken):
+        broken = int(6 * abs(((x * 7) % 13) / 13 - 0.5) + (x - 10) * 0.2)
+        for y in range(base - 72, base - 72 + broken):
             m.on[y][x] = False
     for x, y in list(m.cells()):
         if (x, y) in hole:
@@ -121,7 +124,8 @@ def night():
     depths = [
         {"name": "Sky", "speed": 1.0, "order": -400, "tiles": 3,
          "parts": [("bg_night_sky", (0, 0), (TILE_PX, 1)), ("bg_night_moon", (6.5, 10.6), None)]},
-        {"name": "Stars", "speed": 1.0, "order": -390, "tiles": 3, "parts": halves("bg_night_stars_0", 2.5),
+        {"name": "Stars", "speed": 1.0, "order": -390, "tiles": 3,
+         "parts": [("bg_night_stars_0", (x, y), None) for y in (2.5, 8) for x in (-9, -3, 3, 9)],
          "twinkle": ["bg_night_stars_0", "bg_night_stars_1", "bg_night_stars_2"]},
         {"name": "Clouds", "speed": 0.93, "order": -380, "tiles": 4, "drift": "background_drift",
          "parts": [("bg_night_cloud", (-5, 9.0), None), ("bg_night_cloud", (7, 11.5), None)]},
