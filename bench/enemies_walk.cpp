@@ -50,7 +50,10 @@ struct Level {
             lm = s.createObject("LevelManager")->addComponent<LevelManager>();
             lm->cameraMovable = false;
             // The ground and walls on one standing body, as a level's tile layer has them.
+            // Inactive while its boxes are laid, so each joins the body with its size (a size
+            // set on a joined box moves the whole body's shapes again).
             Object* groundLayer = s.createObject("GroundLayer");
+            groundLayer->setActive(false);
             groundLayer->addComponent<Rigidbody2D>()->setBodyType(BodyType::Static);
             auto box = [&](Vec2 at, Vec2 size) {
                 Object* o = s.createObject("Ground", groundLayer);
@@ -80,6 +83,7 @@ struct Level {
                 }
                 s.instantiate(kinds[i % 4], {left + 0.9f + static_cast<float>(i % 3) * 1.1f, floor + 0.02f});
             }
+            groundLayer->setActive(true);
             // Dormant ones further on (past every pen when all are woken).
             const float dormantFrom = wakeAll ? 500.0f : 40.0f;
             for (int i = 0; i < dormant; ++i)

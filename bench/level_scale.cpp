@@ -108,6 +108,13 @@ struct Game {
         engine->scenes().registerBuilder("empty", [](Scene&) {});
     }
 
+    // A benchmark of a level that did not load would measure an empty scene.
+    bool load(benchmark::State& state) {
+        if (engine->scenes().loadNow(kWideScene)) return true;
+        state.SkipWithError("the wide level did not load");
+        return false;
+    }
+
     void play() {
         engine->scenes().loadNow(kWideScene);
         engine->queueInput(engine->frameCount() + 1, InputEvent::keyDown(Key::Right));
@@ -117,7 +124,7 @@ struct Game {
 
 void BM_LoadUnloadWideLevel(benchmark::State& state) {
     Game g(static_cast<int>(state.range(0)), false);
-    g.engine->scenes().loadNow(kWideScene);  // templates and art read once, as in a run
+    if (!g.load(state)) return;  // templates and art read once, as in a run
     g.engine->scenes().loadNow("empty");
     long objects = 0;
     gemhop::bench::measureAllocations(state, "allocations", [&] {
@@ -135,6 +142,7 @@ BENCHMARK(BM_LoadUnloadWideLevel)->Arg(1)->Arg(2)->Arg(4)->Arg(16)->Unit(benchma
 
 void BM_DrawWideLevel(benchmark::State& state) {
     Game g(static_cast<int>(state.range(0)), true);
+    if (!g.load(state)) return;
     g.play();
     auto* render = g.engine->system<RenderSystem>();
     gemhop::bench::measureAllocations(state, "allocations_per_frame", [&] { render->draw(); });
@@ -145,6 +153,7 @@ BENCHMARK(BM_DrawWideLevel)->Arg(1)->Arg(2)->Arg(4)->Arg(16)->Unit(benchmark::kM
 
 void BM_PlayWideLevel(benchmark::State& state) {
     Game g(static_cast<int>(state.range(0)), false);
+    if (!g.load(state)) return;
     g.play();
     gemhop::bench::measureAllocations(state, "allocations_per_frame", [&] { g.engine->frame(false); });
     state.SetComplexityN(state.range(0));

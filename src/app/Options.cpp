@@ -60,6 +60,11 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
     const std::string play = "Playing", checks = "Testing and recording";
     cli.add_option("--scene", o.scene, "start at this scene: " + StartScenes::describe())->type_name("NAME")->group(play);
     cli.add_flag("--fullscreen", o.fullscreen, "start in fullscreen (F11 toggles)")->group(play);
+    cli.add_option("--renderer", o.renderer,
+                   "draw the window in software or accelerated, kept for later starts; auto: as the machine allows")
+        ->check(CLI::IsMember({"software", "accelerated", "auto"}))
+        ->type_name("KIND")
+        ->group(play);
     cli.add_option("--data-dir", o.dataDir, "where the store and caches are kept")->type_name("DIR")->group(play);
     cli.add_flag("--headless", o.headless, "no window, no audio device, full speed, exact 1/60 s frames")->group(checks);
     cli.add_option("--frames", frames, "quit after N frames (1 or more)")->type_name("N")->group(checks);

@@ -22,6 +22,7 @@ struct Options {
     std::string promotion;   // the promotion feed: an http, https or file URL, or a file's path
     // The feed as a URL (a path made a file URL); empty when none was given.
     std::string promotionUrl() const;
+    std::string renderer;    // how the window draws ("software", "accelerated", "auto"); empty: as remembered
 
     // The files the run reads and the files it writes, with the option that names each (empty
     // options left out). No output may be one of the inputs, the store, or another output:

@@ -6,6 +6,7 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Value.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -120,6 +121,10 @@ private:
     bool destroyPending_ = false;
     bool dead_ = false;
     int slot_ = -1;  // position in the engine's update lists, -1 when not listed
+    // Where in the engine's start queue it waits while startQueued_: its slot, and the batch
+    // of starts it joined (the one still being queued, or the one being run).
+    int startSlot_ = -1;
+    std::uint32_t startBatch_ = 0;
     std::shared_ptr<AliveToken> alive_ = std::make_shared<AliveToken>();
 };
 

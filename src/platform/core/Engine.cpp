@@ -141,6 +141,7 @@ void Engine::runStarts() {
     while (!pendingStarts_.empty()) {
         startScratch_.swap(pendingStarts_);
         pendingStarts_.clear();
+        ++startBatch_;
         for (Component* c : startScratch_) {
             if (!c) continue;
             c->startQueued_ = false;
@@ -181,15 +182,26 @@ void Engine::compactLists() {
     listsDirty_ = false;
 }
 
-void Engine::queueStart(Component& c) { pendingStarts_.push_back(&c); }
+void Engine::queueStart(Component& c) {
+    c.startSlot_ = static_cast<int>(pendingStarts_.size());
+    c.startBatch_ = startBatch_;
+    pendingStarts_.push_back(&c);
+}
 
 void Engine::forget(Component& c) {
     unlist(c);
-    if (!c.startQueued_ || c.started_) return;  // in neither list: nothing to look through
-    for (auto& p : pendingStarts_)
-        if (p == &c) p = nullptr;
-    for (auto& p : startScratch_)
-        if (p == &c) p = nullptr;
+    if (!c.startQueued_ || c.started_) return;  // in neither list
+    // Straight to its slot: a whole scene going away before its first frame must not look
+    // through the queue once per component.
+    auto& queue = c.startBatch_ == startBatch_ ? pendingStarts_ : startScratch_;
+    auto slot = static_cast<size_t>(c.startSlot_);
+    if (slot < queue.size() && queue[slot] == &c) {
+        queue[slot] = nullptr;
+        return;
+    }
+    for (auto* list : {&pendingStarts_, &startScratch_})  // never left behind to dangle
+        for (auto& p : *list)
+            if (p == &c) p = nullptr;
 }
 
 void Engine::shutdown() {

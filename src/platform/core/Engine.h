@@ -37,6 +37,9 @@ struct EngineConfig {
     std::string userDataDir;              // the store and caches; empty: the user's data directory
     std::uint64_t seed = 0;
     bool fullscreen = false;
+    // How the window draws, from the command line: "software", "accelerated" or "auto" (kept
+    // in the store for later starts); empty: as remembered (RendererChoice).
+    std::string renderer;
 };
 
 class Engine {
@@ -120,6 +123,7 @@ private:
     std::vector<Component*> listed_;
     bool listsDirty_ = false;
     std::vector<Component*> pendingStarts_, startScratch_;
+    std::uint32_t startBatch_ = 0;  // bumped as each batch of pending starts begins to run
     std::multimap<int, InputEvent> queuedInput_;
     std::function<double()> realClock_;
 

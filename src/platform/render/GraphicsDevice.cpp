@@ -7,7 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <string_view>
+#include <string>
 #include <cmath>
 #include <cstring>
 
@@ -25,31 +25,44 @@ SDL_Rect sdl(const RectI& r) { return SDL_Rect{r.x, r.y, r.w, r.h}; }
 
 namespace {
 
-// True when the renderer's OpenGL is a software rasteriser (llvmpipe, softpipe…), as on
-// machines without a GPU or under a virtual display.
-bool rasterisesInSoftware(SDL_Renderer* renderer) {
+// The renderer's name, with OpenGL's own name for what rasterises (llvmpipe, a GPU's).
+std::string rendererLabel(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") == std::string_view::npos)
-        return false;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return "unknown";
+    std::string label = info.name;
+    if (label.find("opengl") == std::string::npos) return label;
     using GetString = const unsigned char* (*)(unsigned int);
     auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    if (!getString) return false;
-    const unsigned char* name = getString(0x1F01);  // GL_RENDERER
-    if (!name) return false;
-    std::string_view r(reinterpret_cast<const char*>(name));
-    return r.find("llvmpipe") != std::string_view::npos || r.find("softpipe") != std::string_view::npos ||
-           r.find("Software Rasterizer") != std::string_view::npos || r.find("swrast") != std::string_view::npos;
+    if (const unsigned char* gl = getString ? getString(0x1F01) : nullptr)  // GL_RENDERER
+        label += std::string(" on ") + reinterpret_cast<const char*>(gl);
+    return label;
+}
+
+// False for SDL's software renderer and for OpenGL on a software rasteriser (llvmpipe,
+// softpipe…), as on machines without a GPU or under a virtual display.
+bool drawsOnGpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return false;
+    std::string r = rendererLabel(renderer);
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (r.find(software) != std::string::npos) return false;
+    return true;
 }
 
 }  // namespace
 
 std::unique_ptr<GraphicsDevice> GraphicsDevice::openWindow(const std::string& title, int canvasWidth,
-                                                           int canvasHeight, bool fullscreen, std::string& error) {
+                                                           int canvasHeight, bool fullscreen, RendererChoice choice,
+                                                           std::string& error) {
     std::unique_ptr<GraphicsDevice> d(new GraphicsDevice());
     d->mode_ = Mode::Window;
     d->canvasW_ = canvasWidth;
     d->canvasH_ = canvasHeight;
     d->fullscreen_ = fullscreen;
+    // Without this SDL decides how to show a window's framebuffer by opening a hidden OpenGL
+    // window of its own, which loads the GL library and keeps it: the software path shows
+    // the framebuffer as plain memory.
+    if (choice.kind == RendererChoice::Kind::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no video: ") + SDL_GetError();
         return nullptr;
@@ -71,21 +84,21 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::openWindow(const std::string& ti
         return nullptr;
     }
     SDL_SetWindowMinimumSize(d->window_, canvasWidth, canvasHeight);
-    d->renderer_ = SDL_CreateRenderer(d->window_, -1,
-                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (d->renderer_) {
-        SDL_RendererInfo info;
-        // SDL may hand out its software renderer for the window, or OpenGL may be a software
-        // rasteriser (no GPU): our own software path is far cheaper than either.
-        bool software = SDL_GetRendererInfo(d->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-        if (software || rasterisesInSoftware(d->renderer_)) {
+    if (choice.kind == RendererChoice::Kind::Accelerated) {
+        d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                              SDL_RENDERER_TARGETTEXTURE);
+        if (!d->renderer_) {
+            Log::warning("No accelerated renderer ({}); drawing in software", SDL_GetError());
+        } else if (choice.trial && !drawsOnGpu(d->renderer_)) {
+            // SDL's own software renderer, or OpenGL on a software rasteriser (no GPU): our
+            // software path is far cheaper than either. This start pays for the look once.
+            Log::info("The accelerated renderer '{}' draws in software; drawing in software from now on",
+                      rendererLabel(d->renderer_));
             SDL_DestroyRenderer(d->renderer_);
             d->renderer_ = nullptr;
         }
     }
     if (!d->renderer_) {
-        Log::info("No accelerated renderer; drawing in software");
-        // The window's framebuffer as plain memory, not through a (software) GL context.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (!d->initSoftwareCanvas(error)) return nullptr;
     }

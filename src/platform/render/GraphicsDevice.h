@@ -3,9 +3,9 @@
 // the native pixel-art resolution; a window shows the canvas scaled by the largest
 // whole number that fits, letterboxed.
 //
-//   window:    accelerated renderer with vsync when there is one: the canvas is a
-//              target texture the GPU scales into the window; else the software
-//              path below, shown in the window's own surface
+//   window:    as RendererChoice says: an accelerated renderer with vsync (the canvas
+//              is a target texture the GPU scales into the window), or the software
+//              path below, shown in the window's own framebuffer
 //   headless:  software renderer on a memory surface the size of the canvas
 //   offscreen: the software path into a memory surface of any size, as into a window
 //              (benchmarks of the whole path)
@@ -17,6 +17,7 @@
 // Only the platform layer includes this header; it names SDL types only by pointer.
 #include "platform/core/Math.h"
 #include "platform/render/Rect.h"
+#include "platform/render/RendererChoice.h"
 
 #include <cstdint>
 #include <memory>
@@ -38,8 +39,10 @@ public:
     enum class Mode { Window, Headless, Offscreen };
 
     // nullptr with `error` set when SDL cannot provide it.
+    // An accelerated choice falls back to the software path when SDL has no accelerated
+    // renderer, or (a trial) when the one it has draws in software.
     static std::unique_ptr<GraphicsDevice> openWindow(const std::string& title, int canvasWidth, int canvasHeight,
-                                                      bool fullscreen, std::string& error);
+                                                      bool fullscreen, RendererChoice choice, std::string& error);
     static std::unique_ptr<GraphicsDevice> openHeadless(int canvasWidth, int canvasHeight, std::string& error);
     static std::unique_ptr<GraphicsDevice> openOffscreen(int canvasWidth, int canvasHeight, int outputWidth,
                                                          int outputHeight, std::string& error);
@@ -51,6 +54,8 @@ public:
     int canvasWidth() const { return canvasW_; }
     int canvasHeight() const { return canvasH_; }
     const std::string& rendererName() const { return rendererName_; }
+    // Whether a window is drawn by an accelerated renderer (else by the software path).
+    bool accelerated() const { return canvas_ != nullptr; }
 
     // Frame: clear the canvas, draw into it, then show it (window, offscreen) or keep it (headless).
     void beginFrame(Color clear);

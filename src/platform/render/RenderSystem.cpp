@@ -14,6 +14,7 @@
 #include "platform/render/Texture.h"
 #include "platform/services/Log.h"
 #include "platform/services/SystemNotice.h"
+#include "platform/store/KeyValueStore.h"
 
 #include <SDL.h>
 
@@ -47,9 +48,16 @@ RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
 
     std::string error;
     if (!config.headless) {
+        KeyValueStore& store = KeyValueStore::instance();
+        if (!config.renderer.empty() && !RendererChoice::setPlayerChoice(store, config.renderer))
+            Log::error("Unknown renderer '{}' (software, accelerated or auto); drawing as before", config.renderer);
+        RendererChoice choice = RendererChoice::decide(store);
         device_ = GraphicsDevice::openWindow("Gemhop", settings.canvasWidth, settings.canvasHeight, config.fullscreen,
-                                             error);
+                                             choice, error);
         if (!device_) Log::error("The window could not be opened ({}); drawing off screen instead", error);
+        else if (choice.trial)
+            RendererChoice::rememberFound(store, device_->accelerated() ? RendererChoice::Kind::Accelerated
+                                                                        : RendererChoice::Kind::Software);
     }
     if (!device_) device_ = GraphicsDevice::openHeadless(settings.canvasWidth, settings.canvasHeight, error);
     if (!device_) {

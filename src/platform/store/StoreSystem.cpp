@@ -21,8 +21,9 @@ public:
     }
 };
 
+// Before every other system: the window reads how to draw from the store when it opens.
 [[maybe_unused]] const bool kRegistered = SystemRegistry::add(
-    {"store", -100, [](Engine&) { return std::unique_ptr<EngineSystem>(std::make_unique<StoreSystem>()); }});
+    {"store", -110, [](Engine&) { return std::unique_ptr<EngineSystem>(std::make_unique<StoreSystem>()); }});
 
 }  // namespace
 }  // namespace gemhop::platform

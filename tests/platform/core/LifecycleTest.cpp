@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,20 @@ public:
         gNextLabel = "s";
         o->addComponent<Recorder>();
         gEvents.push_back("spawn-returned");
+    }
+    bool done = false;
+};
+
+// Makes an object in its late update and destroys it in the same frame, before its start.
+class ShortLived : public Component {
+public:
+    void lateUpdate() override {
+        if (done) return;
+        done = true;
+        Object* o = object().scene().createObject("short");
+        gNextLabel = "short";
+        o->addComponent<Recorder>();
+        object().scene().destroy(o);
     }
     bool done = false;
 };
@@ -199,6 +214,24 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndReferencesReadEmptyA
     EXPECT_FALSE(cref);
     // no update after destroy; became inactive, then destroyed, for the object and its child
     EXPECT_EQ(gEvents, (std::vector<std::string>{"r.disable", "child.disable", "r.destroy", "child.destroy"}));
+}
+
+TEST_F(LifecycleTest, ComponentsGoneBeforeTheirStartNeverStart) {
+    // A scene replaced before its first frame, and an object gone in the frame it was made.
+    h.buildScene("old", [](Scene& s) {
+        for (const char* name : {"old1", "old2", "old3"}) addRecorder(s.createObject(name), name);
+    });
+    h.buildScene("new", [](Scene& s) {
+        s.createObject("maker")->addComponent<ShortLived>();
+        addRecorder(s.createObject("b"), "b");
+    });
+    gEvents.clear();
+    h.step(3);
+    std::vector<std::string> starts;
+    for (const std::string& e : gEvents)
+        if (e.ends_with(".start")) starts.push_back(e);
+    EXPECT_EQ(starts, (std::vector<std::string>{"b.start"}));
+    EXPECT_EQ(std::count(gEvents.begin(), gEvents.end(), "short.destroy"), 1);
 }
 
 TEST_F(LifecycleTest, DestroyingAComponentRemovesOnlyThatComponent) {
