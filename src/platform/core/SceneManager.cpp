@@ -6,8 +6,23 @@
 #include "platform/services/Log.h"
 
 #include <filesystem>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace gemhop::platform {
+
+namespace {
+
+// A load frees about as much as it keeps (the documents it was read from, the old scene),
+// and the allocator would otherwise hold those pages for the rest of the run.
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 SceneManager::SceneManager(Engine& engine) : engine_(engine) {
     registerFormat(".json", [](Engine& e, const std::string& path) {
@@ -121,6 +136,7 @@ bool SceneManager::loadNow(std::string_view nameView) {
     }, false);
     for (auto& c : all)
         if (c) c->onSceneLoaded();
+    returnFreedMemory();
     return true;
 }
 

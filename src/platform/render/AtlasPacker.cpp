@@ -23,11 +23,10 @@ bool AtlasPacker::packInto(const std::vector<Size>& sizes, const std::vector<siz
         x += w;
         shelfHeight = std::max(shelfHeight, h);
     }
-    int used = y + shelfHeight;
-    int height = 1;
-    while (height < used) height *= 2;
+    // As tall as the shelves need: a power of two would leave up to half of it empty (the
+    // atlas is held twice in memory in a window drawn in software).
     out.width = width;
-    out.height = std::max(height, 1);
+    out.height = std::max(y + shelfHeight, 1);
     return true;
 }
 

@@ -14,12 +14,12 @@ public:
         int w = 0, h = 0;
     };
     struct Result {
-        int width = 0, height = 0;   // the atlas, powers of two
+        int width = 0, height = 0;   // the atlas: a power of two wide, as tall as its shelves need
         std::vector<RectI> places;  // one per input, in input order, without the padding
     };
 
     // Places every size with `padding` empty pixels around it, in the smallest
-    // power-of-two square-ish atlas up to `maxSize` on a side; nullopt when they do not fit.
+    // square-ish atlas (a power of two wide) up to `maxSize` on a side; nullopt when they do not fit.
     static std::optional<Result> pack(const std::vector<Size>& sizes, int padding = 1, int maxSize = 4096);
 
 private:

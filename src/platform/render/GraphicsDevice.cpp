@@ -181,9 +181,13 @@ void GraphicsDevice::forget(Texture& texture) {
 
 SDL_Texture* GraphicsDevice::handle(Texture& texture) {
     if (texture.width() <= 0 || texture.height() <= 0) return nullptr;
-    if (texture.backendOwner() && texture.backendOwner() != this) texture.backendOwner()->forget(texture);
     auto* h = static_cast<SDL_Texture*>(texture.backendHandle());
-    if (h && texture.backendVersion() == texture.version()) return h;
+    if (h && texture.backendOwner() == this && texture.backendVersion() == texture.version()) return h;
+    if (texture.pixels().empty()) return nullptr;  // let go by another device's window: nothing to upload
+    if (texture.backendOwner() && texture.backendOwner() != this) {
+        texture.backendOwner()->forget(texture);
+        h = nullptr;
+    }
     if (h) {
         int w = 0, ht = 0;
         SDL_QueryTexture(h, nullptr, nullptr, &w, &ht);
@@ -207,6 +211,7 @@ SDL_Texture* GraphicsDevice::handle(Texture& texture) {
     SDL_UpdateTexture(h, nullptr, uploadScratch_.data(), texture.width() * 4);
     texture.setBackend(this, h, texture.version());
     uploaded_.insert(&texture);
+    if (mode_ == Mode::Window && texture.heldByWindowOnceUploaded()) texture.releasePixels();
     return h;
 }
 

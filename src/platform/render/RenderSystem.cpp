@@ -39,6 +39,7 @@ RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
     atlas_->addDirectory(config.dataPath + "/art");
     atlas_->build(&BitmapFont::builtin());
     for (auto& e : atlas_->errors()) Log::error("Art: {}", e);
+    atlas_->texture().setHeldByWindowOnceUploaded(true);
     std::weak_ptr<SpriteAtlas> weak = atlas_;
     engine.assets().setLoader<Sprite>([weak](std::string_view name) -> std::unique_ptr<Sprite> {
         auto atlas = weak.lock();

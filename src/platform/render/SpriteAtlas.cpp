@@ -56,8 +56,20 @@ void SpriteAtlas::addDirectory(const std::string& directory) {
     }
 }
 
+namespace {
+
+// Pictures wider or taller than this (backdrops, whole-screen pictures) are not stored
+// mirrored: they are not turned in play, and one drawn turned still shows right, through
+// the renderer's own (slower) flip. They would take a third of the atlas twice over.
+constexpr int kMirroredUpTo = 128;
+
+bool mirrored(const ArtSheet::Frame& f) { return f.width <= kMirroredUpTo && f.height <= kMirroredUpTo; }
+
+}  // namespace
+
 bool SpriteAtlas::build(BitmapFont* font) {
-    // Each frame once as drawn and once mirrored (identical names share one picture), then the glyphs.
+    // Each frame once as drawn and, when small, once mirrored (identical names share one
+    // picture), then the glyphs.
     std::vector<const ArtSheet::Frame*> frames;
     std::vector<size_t> frameOf(pending_.size());
     for (size_t i = 0; i < pending_.size(); ++i) {
@@ -67,7 +79,7 @@ bool SpriteAtlas::build(BitmapFont* font) {
     }
     std::vector<AtlasPacker::Size> sizes;
     for (auto* f : frames) sizes.push_back({f->width, f->height});
-    for (auto* f : frames) sizes.push_back({f->width, f->height});
+    for (auto* f : frames) sizes.push_back(mirrored(*f) ? AtlasPacker::Size{f->width, f->height} : AtlasPacker::Size{});
     if (font) sizes.push_back({font->glyphSheet().width, font->glyphSheet().height});
 
     auto packed = AtlasPacker::pack(sizes, 1, 4096);
@@ -88,7 +100,7 @@ bool SpriteAtlas::build(BitmapFont* font) {
     size_t n = frames.size();
     for (size_t i = 0; i < n; ++i) {
         blit(*frames[i], packed->places[i], false);
-        blit(*frames[i], packed->places[n + i], true);
+        if (mirrored(*frames[i])) blit(*frames[i], packed->places[n + i], true);
     }
     if (font) blit(font->glyphSheet(), packed->places[2 * n], false);
     texture_->setPixels(width, height, std::move(pixels));
@@ -100,7 +112,7 @@ bool SpriteAtlas::build(BitmapFont* font) {
         s.name = pending_[i].name;
         s.texture = texture_.get();
         s.rect = packed->places[frameOf[i]];
-        s.mirroredRect = packed->places[n + frameOf[i]];
+        if (mirrored(*pending_[i].frame)) s.mirroredRect = packed->places[n + frameOf[i]];
         s.pivot = pending_[i].pivot;
         s.border = pending_[i].border;
         sprites_.emplace(s.name, std::move(s));

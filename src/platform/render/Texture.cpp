@@ -29,7 +29,7 @@ bool Texture::swapPixels(std::vector<std::uint8_t>& rgba) {
 }
 
 std::uint32_t Texture::pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return 0;
     const std::uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
 }

@@ -31,6 +31,12 @@ public:
     std::uint32_t pixel(int x, int y) const;
     // Bumped on every change, so the backend knows when to upload again.
     unsigned version() const { return version_; }
+    // A texture that a window's device may hold alone: once uploaded there, the pixels here
+    // are let go (the sprite atlas would otherwise be held twice). pixels() is then empty,
+    // pixel() reads 0, and no other device can draw it until setPixels.
+    void setHeldByWindowOnceUploaded(bool held) { heldByWindow_ = held; }
+    bool heldByWindowOnceUploaded() const { return heldByWindow_; }
+    void releasePixels() { std::vector<std::uint8_t>().swap(pixels_); }
 
     // Backend bookkeeping: the uploaded copy and the device that holds it.
     void* backendHandle() const { return handle_; }
@@ -49,6 +55,7 @@ private:
     GraphicsDevice* owner_ = nullptr;
     void* handle_ = nullptr;
     unsigned handleVersion_ = 0;
+    bool heldByWindow_ = false;
 };
 
 }  // namespace gemhop::platform

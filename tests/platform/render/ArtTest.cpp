@@ -3,11 +3,14 @@
 #include "platform/render/ArtParser.h"
 #include "platform/render/AtlasPacker.h"
 #include "platform/render/BitmapFont.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/Painter.h"
 #include "platform/render/SpriteAtlas.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 
 using namespace gemhop::platform;
 
@@ -137,7 +140,7 @@ TEST(AtlasPacker, PlacesEverythingApartAndInside) {
     ASSERT_TRUE(r);
     ASSERT_EQ(r->places.size(), sizes.size());
     EXPECT_EQ(r->width & (r->width - 1), 0) << "power of two";
-    EXPECT_EQ(r->height & (r->height - 1), 0) << "power of two";
+    EXPECT_LE(r->height, r->width) << "no taller than wide";
     for (size_t i = 0; i < sizes.size(); ++i) {
         if (sizes[i].w == 0) continue;
         const RectI& a = r->places[i];
@@ -190,6 +193,31 @@ TEST(SpriteAtlas, PacksFramesMirroredCopiesAndTheFont) {
 
     // The font's glyphs sit in the same texture.
     EXPECT_EQ(BitmapFont::builtin().texture(), &atlas.texture());
+}
+
+TEST(SpriteAtlas, AWidePictureHasNoMirroredCopyYetDrawsTurned) {
+    // 200 pixels wide: red on the left half, blue on the right.
+    std::string row = std::string(100, 'R') + std::string(100, 'B');
+    SpriteAtlas atlas;
+    atlas.add(ArtParser::parse("color R #f00\ncolor B #00f\nsprite wide\nframe\n" + row + "\n" + row + "\n", "w.art"));
+    atlas.add(ArtParser::parse("color K #000\nsprite small\nframe\nK.\n", "s.art"));
+    ASSERT_TRUE(atlas.build(nullptr));
+    const Sprite* wide = atlas.find("wide");
+    ASSERT_TRUE(wide);
+    EXPECT_TRUE(wide->mirroredRect.empty());
+    EXPECT_FALSE(atlas.find("small")->mirroredRect.empty());
+
+    std::string error;
+    auto device = GraphicsDevice::openHeadless(200, 2, error);
+    ASSERT_TRUE(device) << error;
+    device->beginFrame(Color{0, 0, 0, 1});
+    Painter(*device).sprite(*wide, RectI{0, 0, 200, 2}, Color{1, 1, 1, 1}, true);
+    device->endFrame();
+    std::vector<std::uint8_t> rgba;
+    ASSERT_TRUE(device->readCanvas(rgba));
+    auto red = [&](int x) { return rgba[static_cast<size_t>(x) * 4]; };
+    EXPECT_EQ(red(10), 0) << "turned: blue on the left";
+    EXPECT_EQ(red(190), 255) << "and red on the right";
 }
 
 TEST(SpriteAtlas, DuplicateNamesAndBadFilesAreReportedNotFatal) {

@@ -5,6 +5,7 @@
 #include "platform/input/InputEvent.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/Texture.h"
 #include "platform/render/WindowInput.h"
 #include "support/Harness.h"
 
@@ -201,6 +202,38 @@ TEST(WindowInput, ControllersHotPlugAndShareThePadKeys) {
     SDL_JoystickDetachVirtual(0);
     SDL_JoystickDetachVirtual(0);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+TEST(GraphicsDevice, AWindowHoldsTheAtlasAloneOnceUploaded) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);  // no display needed
+    Texture atlas(2, 1, {255, 0, 0, 255, 0, 0, 255, 255});
+    atlas.setHeldByWindowOnceUploaded(true);
+    std::string error;
+    auto window = GraphicsDevice::openWindow("t", 4, 2, false, RendererChoice{}, error);
+    ASSERT_TRUE(window) << error;
+    auto drawRed = [&](GraphicsDevice& d) {
+        d.beginFrame(Color{0, 0, 0, 1});
+        d.drawTexture(atlas, RectI{0, 0, 1, 1}, RectI{0, 0, 4, 2}, Color{1, 1, 1, 1});
+        d.endFrame();
+        std::vector<std::uint8_t> rgba;
+        return d.readCanvas(rgba) ? rgba[0] : -1;
+    };
+    EXPECT_EQ(drawRed(*window), 255);
+    EXPECT_TRUE(atlas.pixels().empty()) << "let go once the window holds it";
+    EXPECT_EQ(atlas.pixel(0, 0), 0u);
+    EXPECT_EQ(drawRed(*window), 255) << "and still drawn from the window's copy";
+
+    // Off screen the pixels stay: any device can draw them again.
+    Texture kept(1, 1, {0, 255, 0, 255});
+    kept.setHeldByWindowOnceUploaded(true);
+    auto offscreen = GraphicsDevice::openHeadless(4, 2, error);
+    ASSERT_TRUE(offscreen) << error;
+    offscreen->beginFrame(Color{0, 0, 0, 1});
+    offscreen->drawTexture(kept, RectI{0, 0, 1, 1}, RectI{0, 0, 4, 2}, Color{1, 1, 1, 1});
+    offscreen->endFrame();
+    EXPECT_FALSE(kept.pixels().empty());
+    window.reset();
+    EXPECT_EQ(drawRed(*offscreen), 0) << "a picture let go by a window draws nothing elsewhere, and does not crash";
 }
 
 TEST(GraphicsDevice, TheCanvasIsScaledByWholeNumbersAndLetterboxed) {
