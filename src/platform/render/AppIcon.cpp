@@ -1,6 +1,7 @@
 #include "platform/render/AppIcon.h"
 
 #include "platform/render/ArtParser.h"
+#include "platform/render/ImageFile.h"
 
 #include <algorithm>
 #include <exception>
@@ -17,11 +18,7 @@ std::optional<AppIcon> AppIcon::load(const std::filesystem::path& art, int scale
             AppIcon icon;
             icon.width = frame.width * scale;
             icon.height = frame.height * scale;
-            icon.rgba.resize(static_cast<size_t>(icon.width) * icon.height * 4);
-            for (int y = 0; y < icon.height; ++y)
-                for (int x = 0; x < icon.width; ++x)
-                    std::copy_n(&frame.rgba[(static_cast<size_t>(y / scale) * frame.width + x / scale) * 4], 4,
-                                &icon.rgba[(static_cast<size_t>(y) * icon.width + x) * 4]);
+            icon.rgba = ImageFile::scaledUp(frame.rgba, frame.width, frame.height, scale);
             return icon;
         }
         error = art.string() + " has no sprite app_icon";

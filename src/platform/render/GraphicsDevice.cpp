@@ -410,15 +410,8 @@ bool GraphicsDevice::saveCanvasPng(const std::string& path, int scale) {
     if (!readCanvas(rgba)) return false;
     // The canvas is opaque: store it without an alpha channel's noise.
     for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
-    if (scale <= 1) return ImageFile::savePng(path, canvasW_, canvasH_, rgba);
-    // Whole pixels: each canvas pixel becomes a scale × scale square.
-    const int w = canvasW_ * scale, h = canvasH_ * scale;
-    std::vector<std::uint8_t> big(static_cast<size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            std::memcpy(&big[(static_cast<size_t>(y) * w + x) * 4],
-                        &rgba[(static_cast<size_t>(y / scale) * canvasW_ + x / scale) * 4], 4);
-    return ImageFile::savePng(path, w, h, big);
+    scale = std::max(scale, 1);
+    return ImageFile::savePng(path, canvasW_ * scale, canvasH_ * scale, ImageFile::scaledUp(rgba, canvasW_, canvasH_, scale));
 }
 
 void GraphicsDevice::setWindowIcon(int width, int height, const std::vector<std::uint8_t>& rgba) {

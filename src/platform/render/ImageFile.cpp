@@ -10,6 +10,18 @@
 
 namespace gemhop::platform {
 
+std::vector<std::uint8_t> ImageFile::scaledUp(const std::vector<std::uint8_t>& rgba, int width, int height,
+                                             int scale) {
+    if (scale <= 1 || width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) return rgba;
+    const int w = width * scale, h = height * scale;
+    std::vector<std::uint8_t> out(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            std::memcpy(&out[(static_cast<size_t>(y) * w + x) * 4],
+                        &rgba[(static_cast<size_t>(y / scale) * width + x / scale) * 4], 4);
+    return out;
+}
+
 bool ImageFile::savePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba) {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
         Log::error("PNG '{}' not written: the picture is empty or the wrong size", path);
