@@ -206,4 +206,22 @@ private:
     bool quiet_ = false;
 };
 
+// Keeps each item's index in its list, so removing it is O(1) (the last item takes its place).
+template <class T>
+inline void PhysicsWorld::listAdd(std::vector<T*>& list, T& item) {
+    item.listIndex_ = static_cast<int>(list.size());
+    list.push_back(&item);
+}
+
+template <class T>
+inline void PhysicsWorld::listRemove(std::vector<T*>& list, T& item) {
+    int i = item.listIndex_;
+    if (i < 0 || i >= static_cast<int>(list.size()) || list[static_cast<size_t>(i)] != &item) return;
+    T* last = list.back();
+    list[static_cast<size_t>(i)] = last;
+    last->listIndex_ = i;
+    list.pop_back();
+    item.listIndex_ = -1;
+}
+
 }  // namespace gemhop::platform
