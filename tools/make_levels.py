@@ -23,23 +23,64 @@ MAX_COINS = 349
 # 24-unit view: the view then reaches 5.9 units past the flag.
 VIEW_PAST_FLAG = 7
 
-# Tile ids of the green tile set (firstgid 1): the map's ground, its walls and scenery.
-TILESET = {"firstgid": 1, "name": "green", "tilewidth": TILE, "tileheight": TILE, "tilecount": 5,
+# The green tile set (firstgid 1) is kept in each green map itself; the other looks' tile
+# sets are files the levels of a world share.
+GREEN_TILES = ["tile_ground", "tile_dirt", "tile_brick", "cloud", "bush"]
+TILESET = {"firstgid": 1, "name": "green", "tilewidth": TILE, "tileheight": TILE, "tilecount": len(GREEN_TILES),
            "columns": 0, "margin": 0, "spacing": 0, "grid": {"orientation": "orthogonal", "width": TILE,
                                                               "height": TILE},
            "tiles": [{"id": i, "properties": [{"name": "sprite", "type": "string", "value": s}]}
-                     for i, s in enumerate(["tile_ground", "tile_dirt", "tile_brick", "cloud", "bush"])]}
-GROUND, DIRT, WALL, CLOUD, BUSH = 1, 2, 3, 4, 5
+                     for i, s in enumerate(GREEN_TILES)]}
 
-# The look of a level: its tile set, its background, and the look codes of its bricks and
-# hidden boxes. The green tile set is kept in the map itself; the others are shared files.
+# How a level looks: its tile set, the tiles that play each part of the ground, its
+# background, the look codes of its bricks and hidden boxes, and the characters of its own
+# scenery. Tile ids count from 1 (the tile set's firstgid). The ground's parts:
+#   top      '#' with nothing solid above it          fill   '#' under something solid
+#   left     the top at a floor's left end (a pit or the open left of it), right: its right end
+#   block    'X'                                      stone  '=' (the look's second solid tile)
+#   pit      drawn in front along the bottom of every pit (the castle's lava)
+# `scenery`: a character drawn behind the play, as one tile, or as (tile, top tile): a stack
+# of the character, capped by the top tile. `objects`: a character placed as a template,
+# standing on the floor of its cell. `water`: what changes when the level is under water
+# (`water = true`): the swimmer's tiles, background and scenery.
 LOOKS = {
-    "green": {"tileset": None, "background": "GreenBackground", "brick": 0, "hidden": 10},
-    "castle": {"tileset": "tilesets/castle.tsj", "background": "CastleBackground", "brick": 2, "hidden": 12},
+    "green": {"tileset": None, "background": "GreenBackground", "brick": 0, "hidden": 10,
+              "tiles": {"top": 1, "fill": 2, "block": 3}, "scenery": {"~": 4, ",": 5}, "objects": {}},
+    "castle": {"tileset": "tilesets/castle.tsj", "background": "CastleBackground", "brick": 2, "hidden": 12,
+               "tiles": {"top": 1, "fill": 2, "block": 3, "left": 4, "right": 5, "pit": 6},
+               "scenery": {"|": (8, 9)}, "objects": {"t": "Torch"}},
+    "ice": {"tileset": "tilesets/ice.tsj", "background": "IceBackground", "brick": 3, "hidden": 14,
+            "tiles": {"top": 1, "fill": 2, "block": 3, "left": 4, "right": 5, "stone": 6},
+            "scenery": {"'": 7, "|": (9, 8), ",": 10}, "objects": {"t": "IceCrystal"}},
+    "desert": {"tileset": "tilesets/desert.tsj", "background": "DesertBackground", "brick": 1, "hidden": 11,
+               "tiles": {"top": 1, "fill": 2, "block": 3, "left": 4, "right": 5, "stone": 6},
+               "scenery": {"|": (12, 11)}, "objects": {},
+               "water": {"tiles": {"top": 7, "fill": 8, "block": 3, "left": 7, "right": 7, "stone": 6},
+                         "scenery": {"|": (9, 10)}, "objects": {"t": "WaterWeed"}}},
+    "dusk": {"tileset": "tilesets/dusk.tsj", "background": "DuskBackground", "brick": 1, "hidden": 11,
+             "tiles": {"top": 1, "fill": 2, "block": 3, "left": 4, "right": 5, "stone": 6},
+             "scenery": {"|": (8, 7), ",": 9}, "objects": {"t": "Tumbleweed"}},
+    "night": {"tileset": "tilesets/night.tsj", "background": "NightBackground", "brick": 4, "hidden": 13,
+              "tiles": {"top": 1, "fill": 2, "block": 3, "left": 4, "right": 5, "stone": 6},
+              "scenery": {"|": (8, 7), ",": 9, "+": 10}, "objects": {"t": "Lantern"}},
 }
-# Tile ids of the castle tile set (firstgid 1).
-CASTLE = {"floor": 1, "wall": 2, "block": 3, "floor_left": 4, "floor_right": 5, "lava_top": 6, "lava": 7,
-          "pillar": 8, "pillar_top": 9}
+GROUND_CHARACTERS = {"#": "top", "X": "block", "=": "stone"}
+SOLID = set(GROUND_CHARACTERS)
+WATER_BACKGROUND = "WaterBackground"
+# Under water the surface is 11.75 units above the map's bottom; a solid strip a unit tall
+# just above it keeps the swimmer below the interface.
+WATER_SURFACE = 11.75
+
+
+def look_of(level, props):
+    """The level's look, with its under-water changes made when the level is under water."""
+    name = props.get("look", "green")
+    if name not in LOOKS:
+        raise LayoutError(f"level {level}: no look '{name}' (there are {', '.join(LOOKS)})")
+    look = dict(LOOKS[name], name=name)
+    if props.get("water", "false") == "true":
+        look.update(look.get("water", {}), background=WATER_BACKGROUND)
+    return look
 
 # Characters that stand for one object each, with the object they make.
 SIMPLE = {
@@ -63,16 +104,26 @@ SIMPLE = {
     "T": ("Spring", "foot", {}),
     "^": ("Spike", "foot", {}),
     "c": ("Cannon", "foot", {}),
-    "t": ("Torch", "foot", {}),
     "L": ("UpDownFireball", "foot", {}),
     "f": ("RotatingFireStick", "middle", {}),
     "@": ("Player", "foot", {}),
     "F": ("WinningFlag", "foot", {}),
 }
-TILES = {"#": GROUND, "X": WALL, ",": BUSH, "~": CLOUD}
 MONSTERS = {"penguin": "Penguin", "rabbit": "Rabbit", "shroom": "Shroom", "spiky": "Spiky", "snail": "Snail",
             "snailpurple": "SnailPurple"}
 BOXES = {"box": "RewardBox", "coinbox": "CoinBox", "foodbox": "FoodBox", "starbox": "StarBox"}
+# Legend kinds that place a template as it is, one line each: kind → (template, where). Where:
+# "foot" on the floor of the cell, "middle" in its middle, "surface" a quarter tile below its
+# top (the surface of lava in the cell).
+PLAIN = {
+    "torch": ("Torch", "foot"),
+    "lavabubbles": ("LavaBubbles", "surface"),
+    "icecrystal": ("IceCrystal", "foot"),
+    "waterweed": ("WaterWeed", "foot"),
+    "tumbleweed": ("Tumbleweed", "foot"),
+    "lantern": ("Lantern", "foot"),
+    "fireflies": ("Fireflies", "middle"),
+}
 COINS_IN = {"RewardBox": 1, "CoinBox": 8}
 FOOD_IN = {"FoodBox", "StarBox"}
 
@@ -156,10 +207,7 @@ class Level:
         self.objects = []
         self.next_id = 1
         self.coins = 0
-        look = props.get("look", "green")
-        if look not in LOOKS:
-            raise LayoutError(f"level {level}: no look '{look}' (there are {', '.join(LOOKS)})")
-        self.look = LOOKS[look]
+        self.look = look_of(level, props)
 
     # Positions in Tiled's pixels: y grows downwards from the top of the map.
     def add(self, kind, x, y, props=None, name="", w=0, h=0, point=False, **own):
@@ -181,6 +229,9 @@ class Level:
     def foot(self, kind, c, r, props=None, name="", dx=0.0):
         return self.add(kind, (c + 0.5 + dx) * TILE, (r + 1) * TILE, props, name, point=True)
 
+    def surface(self, kind, c, r, props=None, name=""):
+        return self.add(kind, (c + 0.5) * TILE, (r + 0.25) * TILE, props, name, point=True)
+
     def marker(self, name, x, y):
         return {"object": self.add("", x, y, None, name, point=True)}
 
@@ -191,6 +242,9 @@ class Level:
             self.coins += int(props.get("Box/Trigger/RewardBox.knocksLeft", COINS_IN[kind]))
 
     def place(self, ch, c, r):
+        if ch in self.look["objects"]:
+            self.foot(self.look["objects"][ch], c, r)
+            return
         if ch in SIMPLE:
             kind, where, props = SIMPLE[ch]
             if kind == "Player":
@@ -207,8 +261,9 @@ class Level:
         if ch in self.legend:
             self.keyed(ch, c, r)
             return
+        own = "".join(sorted(set(self.look["scenery"]) | set(self.look["objects"])))
         raise LayoutError(f"level {self.level}: '{ch}' at column {c}, row {r} is not a tile, an object "
-                          "or a legend letter")
+                          f"or a legend letter (the {self.look['name']} look's own characters are '{own}')")
 
     def in_look(self, kind, props):
         """Bricks and hidden boxes take the level's look."""
@@ -255,6 +310,9 @@ class Level:
                 props[f"{path}.leftmost"] = self.marker(f"{name}Left", (c + 0.5 + left) * TILE, (r + 1) * TILE)
                 props[f"{path}.rightmost"] = self.marker(f"{name}Right", (c + 0.5 + right) * TILE, (r + 1) * TILE)
             self.foot(t, c, r, props, name)
+        elif kind in PLAIN:
+            t, where = PLAIN[kind]
+            {"foot": self.foot, "middle": self.middle, "surface": self.surface}[where](t, c, r, {}, name)
         elif kind in BOXES:
             t = BOXES[kind]
             props = {}
@@ -304,10 +362,35 @@ class Level:
         else:
             raise LayoutError(f"level {self.level}: legend '{ch}' names an unknown kind '{kind}'")
 
+    def solid(self, r, c):
+        return 0 <= r < self.height and 0 <= c < self.width and self.rows[r][c] in SOLID
+
+    def ground_tile(self, ch, r, c):
+        tiles = self.look["tiles"]
+        part = GROUND_CHARACTERS[ch]
+        if part not in tiles:
+            raise LayoutError(f"level {self.level}: the {self.look['name']} look has no '{ch}' ({part}) tile "
+                              f"(column {c}, row {r})")
+        if part != "top":
+            return tiles[part]
+        if self.solid(r - 1, c):
+            return tiles["fill"]
+        if c > 0 and not self.solid(r, c - 1):
+            return tiles.get("left", tiles["top"])
+        if c + 1 < self.width and not self.solid(r, c + 1):
+            return tiles.get("right", tiles["top"])
+        return tiles["top"]
+
+    def scenery_tile(self, ch, r, c):
+        tile = self.look["scenery"][ch]
+        if isinstance(tile, int):
+            return tile
+        body, top = tile
+        return body if r > 0 and self.rows[r - 1][c] == ch else top
+
     def build(self):
         ground = [0] * (self.width * self.height)
         scenery = [0] * (self.width * self.height)
-        solid = lambda r, c: 0 <= r < self.height and self.rows[r][c] in "#X"
         player = [(c, r) for r, row in enumerate(self.rows) for c, ch in enumerate(row) if ch == "@"]
         if len(player) != 1:
             raise LayoutError(f"level {self.level}: the map needs exactly one '@' (the character's start)")
@@ -315,39 +398,26 @@ class Level:
         self.foot("Player", c, r, name="Player")
         self.add(self.look["background"], 0, self.height * TILE, name="Background", point=True)
         front = [0] * (self.width * self.height)
-        castle = self.look is LOOKS["castle"]
         falling = []
         for r, row in enumerate(self.rows):
             for c, ch in enumerate(row):
                 i = r * self.width + c
-                if ch == "#" and castle:
-                    if solid(r - 1, c):
-                        ground[i] = CASTLE["wall"]
-                    elif c > 0 and not solid(r, c - 1):
-                        ground[i] = CASTLE["floor_left"]
-                    elif c + 1 < self.width and not solid(r, c + 1):
-                        ground[i] = CASTLE["floor_right"]
-                    else:
-                        ground[i] = CASTLE["floor"]
-                elif ch == "#":
-                    ground[i] = DIRT if solid(r - 1, c) else GROUND
-                elif ch == "X" and castle:
-                    ground[i] = CASTLE["block"]
-                elif ch == "|" and castle:
-                    scenery[i] = CASTLE["pillar"] if r > 0 and self.rows[r - 1][c] == "|" else CASTLE["pillar_top"]
-                elif ch in TILES:
-                    (ground if ch == "X" else scenery)[i] = TILES[ch]
+                if ch in GROUND_CHARACTERS:
+                    ground[i] = self.ground_tile(ch, r, c)
+                elif ch in self.look["scenery"]:
+                    scenery[i] = self.scenery_tile(ch, r, c)
                 elif ch == "_":
                     falling.append((c, r))
                 elif ch not in ".@":
                     self.place(ch, c, r)
                     if ch == "f" or self.legend.get(ch, ("",))[0] == "firebar":
-                        ground[i] = CASTLE["block"] if castle else WALL  # the bar turns about a block
-        if castle:  # lava at the bottom of every pit
+                        ground[i] = self.look["tiles"]["block"]  # the bar turns about a block
+        pit = self.look["tiles"].get("pit")
+        if pit:  # along the bottom of every pit
             bottom = self.height - 1
             for c in range(self.width):
-                if not solid(bottom, c):
-                    front[bottom * self.width + c] = CASTLE["lava_top"]
+                if not self.solid(bottom, c):
+                    front[bottom * self.width + c] = pit
         # Falling platforms: three '_' side by side make one.
         while falling:
             c, r = falling.pop(0)
@@ -369,7 +439,11 @@ class Level:
         # Falling out of the map anywhere kills the character.
         self.add("PlayerKiller", -8 * TILE, self.height * TILE, {"BoxCollider.size": f"[{self.width + 16}, 1]"},
                  "FallKiller", (self.width + 16) * TILE, TILE)
-        map_props = [prop("LevelManager.isWater", self.props.get("water", "false") == "true")]
+        water = self.props.get("water", "false") == "true"
+        if water:
+            self.add("WaterCeiling", 0, round((self.height - WATER_SURFACE - 1) * TILE),
+                     {"BoxCollider.size": f"[{self.width}, 1]"}, "WaterCeiling", self.width * TILE, TILE)
+        map_props = [prop("LevelManager.isWater", water)]
         layers = [
             {"id": 1, "name": "Scenery", "type": "tilelayer", "x": 0, "y": 0, "width": self.width,
              "height": self.height, "opacity": 1, "visible": True, "data": scenery,

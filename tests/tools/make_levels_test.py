@@ -1,0 +1,161 @@
+#!/usr/bin/env python3
+"""The layout tool dresses a level in its look: the right tiles of the look's tile set for
+each part of the ground and scenery, its background, its brick and hidden-box codes, and
+water when the level is under water."""
+import importlib.util
+import json
+import os
+import tempfile
+import unittest
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+spec = importlib.util.spec_from_file_location("make_levels", os.path.join(ROOT, "tools", "make_levels.py"))
+make_levels = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(make_levels)
+
+# A floor with a pit, a raised block, a stone tile and a two-tile column; a brick and a
+# hidden box; the start and the flag. Row 12 is the floor's top, row 13 its fill.
+ROWS = [
+    "..........",
+    "..........",
+    "..........",
+    "..........",
+    "..........",
+    "..........",
+    "..........",
+    "..........",
+    ".bh.......",
+    "......X...",
+    "......|...",
+    ".@F...|..=",
+    "###...####",
+    "###...####",
+]
+
+
+def build(properties, rows=ROWS):
+    with tempfile.TemporaryDirectory() as d:
+        layout = "properties:\n" + "".join(f"{k} = {v}\n" for k, v in properties.items())
+        layout += "map:\n" + "\n".join(rows) + "\n"
+        with open(os.path.join(d, "1.txt"), "w") as f:
+            f.write(layout)
+        make_levels.make(1, d, d)
+        with open(os.path.join(d, "1.tmj")) as f:
+            return json.load(f)
+
+
+def sprites(tmj):
+    """Tile id → sprite name of the map's tile set."""
+    tileset = tmj["tilesets"][0]
+    if "source" in tileset:
+        with open(os.path.join(ROOT, "data", "scenes", tileset["source"])) as f:
+            tileset = json.load(f)
+    return {t["id"] + 1: next(p["value"] for p in t["properties"] if p["name"] == "sprite") for t in tileset["tiles"]}
+
+
+def layer(tmj, name):
+    return next((l for l in tmj["layers"] if l["name"] == name), None)
+
+
+def at(tmj, name, c, r):
+    data = layer(tmj, name)["data"]
+    return sprites(tmj).get(data[r * tmj["width"] + c])
+
+
+def objects(tmj, kind):
+    return [o for o in layer(tmj, "Objects")["objects"] if o["type"] == kind]
+
+
+def value(o, name):
+    return next((p["value"] for p in o["properties"] if p["name"] == name), None)
+
+
+class LooksTest(unittest.TestCase):
+    # look, water, floor top, fill, left end, right end, block, stone, column body, column top,
+    # background, brick code, hidden-box code
+    CASES = [
+        ("green", False, "tile_ground", "tile_dirt", "tile_ground", "tile_ground", "tile_brick", None,
+         None, None, "GreenBackground", None, 10),
+        ("castle", False, "tile_castle_floor", "tile_castle_wall", "tile_castle_floor_left",
+         "tile_castle_floor_right", "tile_castle_block", None, "tile_castle_pillar", "tile_castle_pillar_top",
+         "CastleBackground", 2, 12),
+        ("ice", False, "tile_ice_ground", "tile_ice_fill", "tile_ice_ground_left", "tile_ice_ground_right",
+         "tile_ice_block", "tile_ice_rock", "tile_ice_pine", "tile_ice_pine_top", "IceBackground", 3, 14),
+        ("desert", False, "tile_desert_ground", "tile_desert_fill", "tile_desert_ground_left",
+         "tile_desert_ground_right", "tile_desert_block", "tile_desert_brickwork", "tile_desert_cactus",
+         "tile_desert_cactus_top", "DesertBackground", 1, 11),
+        ("desert", True, "tile_desert_seabed", "tile_desert_seabed_fill", "tile_desert_seabed",
+         "tile_desert_seabed", "tile_desert_block", "tile_desert_brickwork", "tile_desert_column",
+         "tile_desert_column_top", "WaterBackground", 1, 11),
+        ("dusk", False, "tile_dusk_ground", "tile_dusk_fill", "tile_dusk_ground_left", "tile_dusk_ground_right",
+         "tile_dusk_block", "tile_dusk_planks", "tile_dusk_post", "tile_dusk_post_top", "DuskBackground", 1, 11),
+        ("night", False, "tile_night_ground", "tile_night_fill", "tile_night_ground_left",
+         "tile_night_ground_right", "tile_night_block", "tile_night_stone", "tile_night_pillar",
+         "tile_night_pillar_top", "NightBackground", 4, 13),
+    ]
+
+    def test_each_look_places_its_own_tiles_background_and_codes(self):
+        for (look, water, top, fill, left, right, block, stone, column, column_top, background, brick,
+             hidden) in self.CASES:
+            with self.subTest(look=look, water=water):
+                props = {"look": look}
+                rows = ROWS
+                if water:
+                    props["water"] = "true"
+                if stone is None:
+                    rows = [r.replace("=", "X") for r in rows]
+                if column is None:
+                    rows = [r.replace("|", ".") for r in rows]
+                tmj = build(props, rows)
+                self.assertEqual(at(tmj, "Ground", 1, 12), top)
+                self.assertEqual(at(tmj, "Ground", 1, 13), fill)
+                self.assertEqual(at(tmj, "Ground", 6, 12), left)   # the pit to its left
+                self.assertEqual(at(tmj, "Ground", 2, 12), right)  # the pit to its right
+                self.assertEqual(at(tmj, "Ground", 6, 9), block)
+                if stone:
+                    self.assertEqual(at(tmj, "Ground", 9, 11), stone)
+                    self.assertEqual(at(tmj, "Ground", 9, 12), fill)  # stone counts as solid above
+                if column:
+                    self.assertEqual(at(tmj, "Scenery", 6, 10), column_top)
+                    self.assertEqual(at(tmj, "Scenery", 6, 11), column)
+                self.assertEqual([o["type"] for o in layer(tmj, "Objects")["objects"][1:2]], [background])
+                self.assertEqual(value(objects(tmj, "Brick")[0], "Block/Trigger/BreakableBlock.world"), brick)
+                self.assertEqual(value(objects(tmj, "RewardBox")[0], "Box/Trigger/RewardBox.appearance"), hidden)
+                ceilings = objects(tmj, "WaterCeiling")
+                self.assertEqual(tmj["properties"], [make_levels.prop("LevelManager.isWater", water)])
+                self.assertEqual(len(ceilings), 1 if water else 0)
+                if water:  # its bottom is the surface, 11.75 units above the map's bottom
+                    self.assertEqual((tmj["height"] * 16 - ceilings[0]["y"] - ceilings[0]["height"]) / 16, 11.75)
+                    self.assertEqual(value(ceilings[0], "BoxCollider.size"), f"[{tmj['width']}, 1]")
+
+    def test_castle_puts_lava_along_the_bottom_of_every_pit_only(self):
+        tmj = build({"look": "castle"}, [r.replace("=", "X") for r in ROWS])
+        bottom = [at(tmj, "Front", c, 13) for c in range(tmj["width"])]
+        self.assertEqual(bottom, [None] * 3 + ["tile_castle_lava_top"] * 3 + [None] * (tmj["width"] - 6))
+        self.assertIsNone(layer(build({"look": "ice"}), "Front"))
+
+    def test_own_characters_place_the_looks_scenery(self):
+        rows = [r for r in ROWS]
+        rows[11] = ".@Ft....,."
+        rows[8] = ".bh...'..."
+        tmj = build({"look": "ice"}, rows)
+        self.assertEqual(len(objects(tmj, "IceCrystal")), 1)
+        self.assertEqual(at(tmj, "Scenery", 8, 11), "tile_ice_snowdrift")
+        self.assertEqual(at(tmj, "Scenery", 6, 8), "tile_ice_icicles")
+
+    def test_unknown_looks_and_characters_of_other_looks_are_refused(self):
+        cases = [
+            ({"look": "moon"}, ROWS, "no look 'moon'"),
+            ({"look": "green"}, [r.replace("|", ".") for r in ROWS], "the green look has no '=' (stone) tile"),
+            ({"look": "castle"}, [r.replace("=", "'") for r in ROWS], "the castle look's own characters are 't|'"),
+            ({"look": "desert"}, [r.replace("=", "t") for r in ROWS], "the desert look's own characters are '|'"),
+        ]
+        for props, rows, message in cases:
+            with self.subTest(message=message):
+                with self.assertRaises(make_levels.LayoutError) as caught:
+                    build(dict(props), rows)
+                self.assertIn(message, str(caught.exception))
+
+
+if __name__ == "__main__":
+    unittest.main()
