@@ -9,9 +9,9 @@ import tempfile
 import unittest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-spec = importlib.util.spec_from_file_location("make_levels", os.path.join(ROOT, "tools", "make_levels.py"))
-make_levels = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(make_levels)
+module = importlib.util.spec_from_file_location("make_levels", os.path.join(ROOT, "tools", "make_levels.py"))
+make_levels = importlib.util.module_from_spec(module)
+module.loader.exec_module(make_levels)
 
 # A floor with a pit, a raised block, a stone tile and a two-tile column; a brick and a
 # hidden box; the start and the flag. Row 12 is the floor's top, row 13 its fill.
