@@ -2,9 +2,9 @@
 
 #include "platform/render/AppIcon.h"
 #include "platform/render/ImageFile.h"
+#include "platform/sdk/NotifyLibrary.h"
 #include "platform/services/Log.h"
 
-#include <libnotify/notify.h>
 
 #include <cstdlib>
 
@@ -74,30 +74,41 @@ void DesktopNotifier::run() {
             for (auto& m : rest) logMessage(m);
         }
     }
-    if (initialised) notify_uninit();
+    if (initialised) {
+        std::string unused;
+        NotifyLibrary::load(unused)->notify_uninit();  // loaded: it was initialised
+    }
 }
 
 bool DesktopNotifier::showOnDesktop(const std::string& message, bool& initialised) {
+    std::string missing;
+    const NotifyLibrary* library = NotifyLibrary::load(missing);
+    if (!library) {
+        Log::warning("Notifications: the desktop's notification library cannot be loaded ({}); messages go to the log",
+                     missing);
+        return false;
+    }
+    const NotifyLibrary& notify = *library;
     if (!initialised) {
-        if (!notify_init(options_.appName.c_str())) {
+        if (!notify.notify_init(options_.appName.c_str())) {
             Log::warning("Notifications: the desktop's notification service cannot be used; messages go to the log");
             return false;
         }
         initialised = true;
     }
     // The body may be read as markup by the service: the game's text is shown as it is.
-    gchar* body = g_markup_escape_text(message.c_str(), -1);
+    gchar* body = notify.g_markup_escape_text(message.c_str(), -1);
     std::string icon = iconPath();
     NotifyNotification* notification =
-        notify_notification_new(options_.appName.c_str(), body, icon.empty() ? nullptr : icon.c_str());
-    g_free(body);
+        notify.notify_notification_new(options_.appName.c_str(), body, icon.empty() ? nullptr : icon.c_str());
+    notify.g_free(body);
     GError* error = nullptr;
-    bool shown = notify_notification_show(notification, &error);
-    g_object_unref(G_OBJECT(notification));
+    bool shown = notify.notify_notification_show(notification, &error);
+    notify.g_object_unref(notification);
     if (!shown) {
         Log::warning("Notifications: the desktop's notification service refused a message ({}); messages go to the log",
                      error ? error->message : "no reason given");
-        if (error) g_error_free(error);
+        if (error) notify.g_error_free(error);
     }
     return shown;
 }

@@ -1,5 +1,7 @@
 #include "platform/video/VideoDecoder.h"
 
+#include "platform/video/FfmpegLibrary.h"
+
 #include <fmt/format.h>
 
 #include <sys/stat.h>
@@ -9,37 +11,30 @@
 #include <memory>
 #include <mutex>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/error.h>
-#include <libavutil/log.h>
-#include <libswscale/swscale.h>
-}
-
 namespace gemhop::platform {
 
 namespace {
 
-std::string averror(int code) {
+std::string averror(const FfmpegLibrary& ff, int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
+    ff.av_strerror(code, text, sizeof text);
     return text;
 }
 
 // FFmpeg's objects, freed together whatever way the worker leaves.
 struct Decoding {
+    const FfmpegLibrary& ff;
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     SwsContext* scaler = nullptr;
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
+    AVPacket* packet = ff.av_packet_alloc();
+    AVFrame* frame = ff.av_frame_alloc();
     ~Decoding() {
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        sws_freeContext(scaler);
-        avcodec_free_context(&codec);
-        avformat_close_input(&format);
+        ff.av_frame_free(&frame);
+        ff.av_packet_free(&packet);
+        ff.sws_freeContext(scaler);
+        ff.avcodec_free_context(&codec);
+        ff.avformat_close_input(&format);
     }
 };
 
@@ -58,9 +53,6 @@ void outputSize(int w, int h, int& ow, int& oh) {
 }  // namespace
 
 void VideoDecoder::start(std::filesystem::path path, bool looping) {
-    // FFmpeg would print its own complaints about a broken file on stderr; ours say it once.
-    static std::once_flag quiet;
-    std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
     stop();
     stopping_ = false;
     opened_ = failed_ = ended_ = false;
@@ -139,29 +131,33 @@ void VideoDecoder::run(std::filesystem::path path, bool looping) {
         fail(fmt::format("{} is not a video file that can be read", path.string()));
         return;
     }
-    Decoding d;
+    std::string missing;
+    const FfmpegLibrary* library = FfmpegLibrary::load(missing);
+    if (!library) return fail(fmt::format("videos cannot be played on this machine: {}", missing));
+    const FfmpegLibrary& ff = *library;
+    Decoding d{ff};
     if (!d.packet || !d.frame) return fail("out of memory");
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
-    av_dict_set(&options, "format_whitelist", "mov,mp4,m4a,3gp,3g2,mj2", 0);
-    int r = avformat_open_input(&d.format, path.c_str(), nullptr, &options);
-    av_dict_free(&options);
-    if (r < 0) return fail(fmt::format("{} cannot be opened as a video: {}", path.string(), averror(r)));
-    if ((r = avformat_find_stream_info(d.format, nullptr)) < 0)
-        return fail(fmt::format("{} holds no readable streams: {}", path.string(), averror(r)));
+    ff.av_dict_set(&options, "protocol_whitelist", "file", 0);
+    ff.av_dict_set(&options, "format_whitelist", "mov,mp4,m4a,3gp,3g2,mj2", 0);
+    int r = ff.avformat_open_input(&d.format, path.c_str(), nullptr, &options);
+    ff.av_dict_free(&options);
+    if (r < 0) return fail(fmt::format("{} cannot be opened as a video: {}", path.string(), averror(ff, r)));
+    if ((r = ff.avformat_find_stream_info(d.format, nullptr)) < 0)
+        return fail(fmt::format("{} holds no readable streams: {}", path.string(), averror(ff, r)));
     const AVCodec* codec = nullptr;
-    int stream = av_find_best_stream(d.format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    int stream = ff.av_find_best_stream(d.format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
     if (stream < 0 || !codec) return fail(fmt::format("{} holds no video that can be decoded", path.string()));
     AVCodecParameters* parameters = d.format->streams[stream]->codecpar;
     if (parameters->width <= 0 || parameters->height <= 0 || parameters->width > kMaxSide ||
         parameters->height > kMaxSide)
         return fail(fmt::format("{}: a {}x{} video is not shown (at most {} a side)", path.string(),
                                 parameters->width, parameters->height, kMaxSide));
-    d.codec = avcodec_alloc_context3(codec);
-    if (!d.codec || avcodec_parameters_to_context(d.codec, parameters) < 0) return fail("out of memory");
+    d.codec = ff.avcodec_alloc_context3(codec);
+    if (!d.codec || ff.avcodec_parameters_to_context(d.codec, parameters) < 0) return fail("out of memory");
     d.codec->thread_count = 1;
-    if ((r = avcodec_open2(d.codec, codec, nullptr)) < 0)
-        return fail(fmt::format("{}: the {} decoder cannot start: {}", path.string(), codec->name, averror(r)));
+    if ((r = ff.avcodec_open2(d.codec, codec, nullptr)) < 0)
+        return fail(fmt::format("{}: the {} decoder cannot start: {}", path.string(), codec->name, averror(ff, r)));
 
     outputSize(parameters->width, parameters->height, width_, height_);
     size_t bytes = static_cast<size_t>(width_) * height_ * 4;
@@ -177,23 +173,23 @@ void VideoDecoder::run(std::filesystem::path path, bool looping) {
     bool draining = false;
     while (!stopping_) {
         if (!draining) {
-            r = av_read_frame(d.format, d.packet);
+            r = ff.av_read_frame(d.format, d.packet);
             if (r == AVERROR_EOF) {
                 draining = true;
-                avcodec_send_packet(d.codec, nullptr);
+                ff.avcodec_send_packet(d.codec, nullptr);
             } else if (r < 0) {
-                return fail(fmt::format("{} cannot be read: {}", path.string(), averror(r)));
+                return fail(fmt::format("{} cannot be read: {}", path.string(), averror(ff, r)));
             } else {
                 bool ours = d.packet->stream_index == stream;
-                int sent = ours ? avcodec_send_packet(d.codec, d.packet) : 0;
-                av_packet_unref(d.packet);
+                int sent = ours ? ff.avcodec_send_packet(d.codec, d.packet) : 0;
+                ff.av_packet_unref(d.packet);
                 if (sent < 0 && sent != AVERROR(EAGAIN))
-                    return fail(fmt::format("{}: the video is broken: {}", path.string(), averror(sent)));
+                    return fail(fmt::format("{}: the video is broken: {}", path.string(), averror(ff, sent)));
                 if (!ours) continue;
             }
         }
         while (!stopping_) {
-            r = avcodec_receive_frame(d.codec, d.frame);
+            r = ff.avcodec_receive_frame(d.codec, d.frame);
             if (r == AVERROR(EAGAIN)) break;
             if (r == AVERROR_EOF) {
                 if (!looping) {
@@ -207,25 +203,25 @@ void VideoDecoder::run(std::filesystem::path path, bool looping) {
                 // Again from the start, continuing the timeline.
                 loopStart = lastTime + frameLength;
                 draining = false;
-                avcodec_flush_buffers(d.codec);
-                if ((r = av_seek_frame(d.format, stream, 0, AVSEEK_FLAG_BACKWARD)) < 0)
-                    return fail(fmt::format("{} cannot start again: {}", path.string(), averror(r)));
+                ff.avcodec_flush_buffers(d.codec);
+                if ((r = ff.av_seek_frame(d.format, stream, 0, AVSEEK_FLAG_BACKWARD)) < 0)
+                    return fail(fmt::format("{} cannot start again: {}", path.string(), averror(ff, r)));
                 break;
             }
-            if (r < 0) return fail(fmt::format("{}: the video is broken: {}", path.string(), averror(r)));
+            if (r < 0) return fail(fmt::format("{}: the video is broken: {}", path.string(), averror(ff, r)));
             if (d.frame->width > kMaxSide || d.frame->height > kMaxSide) return fail("the video changed its size");
-            d.scaler = sws_getCachedContext(d.scaler, d.frame->width, d.frame->height,
+            d.scaler = ff.sws_getCachedContext(d.scaler, d.frame->width, d.frame->height,
                                             static_cast<AVPixelFormat>(d.frame->format), width_, height_,
                                             AV_PIX_FMT_RGBA, SWS_POINT, nullptr, nullptr, nullptr);
             if (!d.scaler) return fail(fmt::format("{}: its pictures cannot be converted", path.string()));
             std::uint8_t* planes[4] = {back_.data(), nullptr, nullptr, nullptr};
             int strides[4] = {width_ * 4, 0, 0, 0};
-            sws_scale(d.scaler, d.frame->data, d.frame->linesize, 0, d.frame->height, planes, strides);
+            ff.sws_scale(d.scaler, d.frame->data, d.frame->linesize, 0, d.frame->height, planes, strides);
             std::int64_t ts = d.frame->best_effort_timestamp;
             double t = ts == AV_NOPTS_VALUE ? lastTime - loopStart + frameLength : ts * av_q2d(timeBase);
             if (t + loopStart > lastTime && lastTime > 0) frameLength = std::clamp(t + loopStart - lastTime, 0.005, 1.0);
             lastTime = t + loopStart;
-            av_frame_unref(d.frame);
+            ff.av_frame_unref(d.frame);
             if (!waitUntilDue(lastTime)) return;
             publish();
         }
