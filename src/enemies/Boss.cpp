@@ -1,5 +1,6 @@
 #include "enemies/Boss.h"
 
+#include "enemies/HazardTouch.h"
 #include "level/LevelManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Reflection.h"
@@ -19,8 +20,6 @@ namespace gemhop {
 using namespace platform;
 
 namespace {
-const std::string kActivatorTag = "Activator";
-const std::string kPlayerTag = "Player";
 
 enum Kind { kBug = 1, kBear, kStone, kKong, kStrongStone };
 constexpr float kStrongStoneSpeedFactor = 1.2f;
@@ -177,12 +176,12 @@ void Boss::hop() {
 }
 
 void Boss::onTriggerEnter(const Contact& contact) {
-    if (contact.compareTag(kActivatorTag)) {
+    if (contact.compareTag(HazardTouch::kActivatorTag)) {
         if (appeared) return;
         appeared = true;
         Unfreeze();
         if (anim && walkingStateFor(BossNumber)[0] != '\0') anim->play(walkingStateFor(BossNumber));
-    } else if (contact.compareTag(kPlayerTag)) {
+    } else if (contact.compareTag(HazardTouch::kPlayerTag)) {
         if (HarmlessTimeLeft <= 0) touchedByPlayer(contact);
     }
     // Nothing else touches a boss: the shredders leave it alone.

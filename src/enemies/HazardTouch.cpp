@@ -9,9 +9,11 @@ namespace gemhop {
 
 using namespace platform;
 
+const std::string HazardTouch::kActivatorTag = "Activator";
 const std::string HazardTouch::kPlayerTag = "Player";
 const std::string HazardTouch::kLeftShredderTag = "Left_Shredder";
 const std::string HazardTouch::kBottomShredderTag = "Bottom_Shredder";
+const std::string HazardTouch::kBallKnockTag = "MonsterBallKnock";
 
 PlayerController* HazardTouch::player(const Contact& contact) {
     if (!contact.compareTag(kPlayerTag) || !contact.object) return nullptr;

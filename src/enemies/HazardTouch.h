@@ -19,9 +19,13 @@ class PlayerController;
 struct HazardTouch {
     enum class Grace { Respected, Ignored };
 
+    // The tags every enemy tells apart: the camera's wake-up area, the character's body,
+    // and the shredders that take what falls behind or below out of play.
+    static const std::string kActivatorTag;
     static const std::string kPlayerTag;
     static const std::string kLeftShredderTag;
     static const std::string kBottomShredderTag;
+    static const std::string kBallKnockTag;  // what a fireball knocks monsters over with
 
     // The character whose body made the contact (tag "Player"), or null for anything else.
     static PlayerController* player(const platform::Contact& contact);

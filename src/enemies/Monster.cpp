@@ -1,6 +1,7 @@
 #include "enemies/Monster.h"
 
 #include "audio/GameSoundManager.h"
+#include "enemies/HazardTouch.h"
 #include "level/LevelManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Reflection.h"
@@ -20,10 +21,6 @@ namespace gemhop {
 using namespace platform;
 
 namespace {
-const std::string kActivatorTag = "Activator";
-const std::string kPlayerTag = "Player";
-const std::string kLeftShredderTag = "Left_Shredder";
-
 constexpr float kThrowDownGravityScale = 2.5f;
 constexpr float kThrowDownHop = 9.5f;
 }  // namespace
@@ -133,12 +130,12 @@ PlayerController* Monster::playerFor(const Contact& contact) {
 }
 
 void Monster::onTriggerEnter(const Contact& contact) {
-    if (contact.compareTag(kActivatorTag)) {
+    if (contact.compareTag(HazardTouch::kActivatorTag)) {
         if (!appeared) {
             appeared = true;
             Unfreeze();
         }
-    } else if (contact.compareTag(kPlayerTag)) {
+    } else if (contact.compareTag(HazardTouch::kPlayerTag)) {
         // Two reports of one step (the character's body and stomp box, or a fireball
         // and the character) could otherwise kill and score it twice: the layer change
         // that ends its contacts applies only from the next step.
@@ -158,7 +155,7 @@ void Monster::onTriggerEnter(const Contact& contact) {
         } else if (p->HurtInvincibleTimeLeft <= 0 && canHarmPlayer) {
             p->GotHit();
         }
-    } else if (contact.compareTag(kLeftShredderTag)) {
+    } else if (contact.compareTag(HazardTouch::kLeftShredderTag)) {
         // Scrolled out of the view on the left: gone, without score or sound.
         body().setActive(false);
     }

@@ -1,5 +1,6 @@
 #include "enemies/Snail.h"
 
+#include "enemies/HazardTouch.h"
 #include "level/LevelManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Reflection.h"
@@ -15,11 +16,7 @@ namespace gemhop {
 using namespace platform;
 
 namespace {
-const std::string kActivatorTag = "Activator";
-const std::string kPlayerTag = "Player";
-const std::string kLeftShredderTag = "Left_Shredder";
 const std::string kSweepingShredderTag = "Sweeping_Shredder";
-const std::string kBallKnockTag = "MonsterBallKnock";
 const std::string kKnockOnlyTag = "MonsterKnockOnly";
 
 constexpr float kShellMass = 9999;
@@ -134,18 +131,18 @@ void Snail::DetectSideCollide() {
 }
 
 void Snail::onTriggerEnter(const Contact& contact) {
-    if (contact.compareTag(kActivatorTag)) {
+    if (contact.compareTag(HazardTouch::kActivatorTag)) {
         if (!appeared) {
             appeared = true;
             Unfreeze();
             snailState = SnailStates::walking;
         }
-    } else if (contact.compareTag(kLeftShredderTag) ||
+    } else if (contact.compareTag(HazardTouch::kLeftShredderTag) ||
                (contact.compareTag(kSweepingShredderTag) && snailState == SnailStates::swapping)) {
         body().setActive(false);
     }
-    if (contact.compareTag(kPlayerTag)) touchedByPlayer(contact);
-    else if (contact.compareTag(kBallKnockTag) || contact.compareTag(kKnockOnlyTag)) knockWithShell(contact);
+    if (contact.compareTag(HazardTouch::kPlayerTag)) touchedByPlayer(contact);
+    else if (contact.compareTag(HazardTouch::kBallKnockTag) || contact.compareTag(kKnockOnlyTag)) knockWithShell(contact);
 }
 
 void Snail::touchedByPlayer(const Contact& contact) {

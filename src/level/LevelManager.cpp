@@ -44,18 +44,13 @@ namespace gemhop {
 
 using namespace platform;
 
-namespace {
-Scene& sceneOf(const Component& c) { return c.object().scene(); }
-int storedGems() { return KeyValueStore::instance().getInt("gemsOwned", 0); }
-}  // namespace
-
 // Creation ---------------------------------------------------------------------
 
 void LevelManager::awake() {
     if (AdManager::instance) AdManager::instance->HideBanner();
     gameManager = GameManager::instance;
     if (!gameManager)
-        if (Object* o = sceneOf(*this).find("GameManager")) gameManager = o->getComponent<GameManager>();
+        if (Object* o = scene().find("GameManager")) gameManager = o->getComponent<GameManager>();
     if (gameManager) gameManager->PlayerToNormal();
     if (gemInShootObject) gemInShootObject->setActive(true);
 
@@ -64,7 +59,7 @@ void LevelManager::awake() {
     mainCam = Camera::main();
     if (scoreEarnedCanvas) {
         for (int i = 0; i < scoreEarnedCanvasCount; ++i) {
-            Object* popup = sceneOf(*this).instantiate(*scoreEarnedCanvas.get(), {}, 0);
+            Object* popup = scene().instantiate(*scoreEarnedCanvas.get(), {}, 0);
             if (!popup) break;
             popup->setActive(false);
             scoreEarnedCanvases.emplace_back(popup);
@@ -94,12 +89,12 @@ void LevelManager::awake() {
 
     if (!otherDialogsManager && otherDialogManagerObject)
         otherDialogsManager = otherDialogManagerObject->getComponentInChildren<OtherDialogsManager>(true);
-    if (!otherDialogsManager) otherDialogsManager = sceneOf(*this).findObjectOfType<OtherDialogsManager>(true);
+    if (!otherDialogsManager) otherDialogsManager = scene().findObjectOfType<OtherDialogsManager>(true);
     if (addOnButton) addOnButton->setActive(static_cast<bool>(otherDialogsManager));
 
     audioSource = getComponent<AudioSource>();
-    player = sceneOf(*this).findObjectOfType<PlayerController>();
-    winningFlag = sceneOf(*this).findObjectOfType<WinningFlag>();
+    player = scene().findObjectOfType<PlayerController>();
+    winningFlag = scene().findObjectOfType<WinningFlag>();
     if (readyCanvas) readyCanvasAnim = readyCanvas->getComponentInChildren<Animator>(true);
     if (scoreText) scoreTextAnim = scoreText->getComponent<Animator>();
     if (coinsObtainedText) coinsObtainedTextAnim = coinsObtainedText->getComponent<Animator>();
@@ -123,8 +118,8 @@ void LevelManager::start() {
     AdsManager* ads = AdsManager::Instance();
     bool interstitial = ads && ads->CheckInterstitial();
     int waitSeconds = DataManager::InternetConnectPopupTime();
-    PowerFreePopup* powerFree = sceneOf(*this).findObjectOfType<PowerFreePopup>(true);
-    InternetConnectPopup* internetPopup = sceneOf(*this).findObjectOfType<InternetConnectPopup>(true);
+    PowerFreePopup* powerFree = scene().findObjectOfType<PowerFreePopup>(true);
+    InternetConnectPopup* internetPopup = scene().findObjectOfType<InternetConnectPopup>(true);
     Ref<LevelManager> self(this);
     auto initialize = [self] {
         if (self) self->Initialization();
@@ -285,7 +280,7 @@ void LevelManager::GameResumes() {
     applyPendingAddOns();
     if (HurryUpFlashing && HurryUpAnimator) HurryUpAnimator->speed = 1;
     if (bossAppeared)
-        if (Boss* boss = sceneOf(*this).findObjectOfType<Boss>(); boss && boss->HPPanelAnim)
+        if (Boss* boss = scene().findObjectOfType<Boss>(); boss && boss->HPPanelAnim)
             boss->HPPanelAnim->setBool(isHidden_hash, false);
 }
 
@@ -304,7 +299,7 @@ void LevelManager::PauseGame() {
     if (AdManager::instance) AdManager::instance->ShowBanner();
     if (HurryUpFlashing && HurryUpAnimator) HurryUpAnimator->speed = 0;
     if (bossAppeared)
-        if (Boss* boss = sceneOf(*this).findObjectOfType<Boss>(); boss && boss->HPPanelAnim)
+        if (Boss* boss = scene().findObjectOfType<Boss>(); boss && boss->HPPanelAnim)
             boss->HPPanelAnim->setBool(isHidden_hash, true);
 }
 
@@ -353,6 +348,8 @@ void LevelManager::IncreaseCoin(int coinSize) {
     setLabel(coinsObtainedText, numString[static_cast<size_t>(shown)]);
     if (coinsObtainedTextAnim) coinsObtainedTextAnim->play("gameUI_text_shrink", 0);
 }
+
+int LevelManager::storedGems() { return KeyValueStore::instance().getInt("gemsOwned", 0); }
 
 void LevelManager::GemUpdate() { setLabel(currentGem, std::to_string(storedGems())); }
 

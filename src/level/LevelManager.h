@@ -208,6 +208,8 @@ public:
     static std::uint8_t StarsFor(int coinsObtained, int coinsAvailable);
 
 private:
+    platform::Scene& scene() const { return object().scene(); }
+    static int storedGems();
     void clickSound();
     void restoreClockAfterTimeUp();
     void applyPendingAddOns();

@@ -16,11 +16,6 @@ namespace gemhop {
 
 using namespace platform;
 
-namespace {
-Scene& sceneOf(const Component& c) { return c.object().scene(); }
-int storedGems() { return KeyValueStore::instance().getInt("gemsOwned", 0); }
-}  // namespace
-
 void LevelManager::clickSound() {
     if (gameManager && gameManager->IsSoundEnabled && audioSource) audioSource->play();
 }
@@ -113,7 +108,7 @@ void LevelManager::SetPlayerShootButtonDown() {
     if (storedGems() <= 0 || !player->ShootButtonDown()) return;
     if (gemEarnedCanvas) {
         Vec3 at = player->transform().position() + Vec3{-0.5f, 1.5f, 0};
-        if (Object* popup = sceneOf(*this).instantiate(*gemEarnedCanvas.get(), at, 0)) {
+        if (Object* popup = scene().instantiate(*gemEarnedCanvas.get(), at, 0)) {
             if (mainCam) popup->setParent(&mainCam->object());
             popup->setActive(true);
         }

@@ -15,28 +15,24 @@ namespace gemhop {
 
 using namespace platform;
 
-namespace {
-Scene& sceneOf(const Component& c) { return c.object().scene(); }
-}  // namespace
-
 void LevelManager::freezeWorld() {
-    for (Monster* m : sceneOf(*this).findObjectsOfType<Monster>()) m->Freeze();
+    for (Monster* m : scene().findObjectsOfType<Monster>()) m->Freeze();
     freezeObjectsAndFlag();
 }
 
 void LevelManager::freezeObjectsAndFlag() {
-    for (MovableWorldObject* w : sceneOf(*this).findObjectsOfType<MovableWorldObject>()) w->Freeze();
+    for (MovableWorldObject* w : scene().findObjectsOfType<MovableWorldObject>()) w->Freeze();
     if (winningFlag) winningFlag->Freeze();
 }
 
 void LevelManager::unfreezeWorld() {
-    for (Monster* m : sceneOf(*this).findObjectsOfType<Monster>()) m->Unfreeze();
-    for (MovableWorldObject* w : sceneOf(*this).findObjectsOfType<MovableWorldObject>()) w->Unfreeze();
+    for (Monster* m : scene().findObjectsOfType<Monster>()) m->Unfreeze();
+    for (MovableWorldObject* w : scene().findObjectsOfType<MovableWorldObject>()) w->Unfreeze();
     if (winningFlag) winningFlag->Unfreeze();
 }
 
 void LevelManager::freezeScorePopups(bool freeze) {
-    for (ScoreEarnedText* t : sceneOf(*this).findObjectsOfType<ScoreEarnedText>()) {
+    for (ScoreEarnedText* t : scene().findObjectsOfType<ScoreEarnedText>()) {
         if (freeze) t->Freeze();
         else t->Unfreeze();
     }
@@ -79,7 +75,7 @@ void LevelManager::UnfreezeAllObjectsTransition() {
 void LevelManager::UnfreezeAppearedMonsterOnStart() {
     if (!activator) return;
     float activatorX = activator->transform().position().x;
-    for (Monster* m : sceneOf(*this).findObjectsOfType<Monster>()) {
+    for (Monster* m : scene().findObjectsOfType<Monster>()) {
         Object* parent = m->object().parent();
         if (parent && parent->transform().position().x < activatorX) {
             m->appeared = true;
@@ -90,7 +86,7 @@ void LevelManager::UnfreezeAppearedMonsterOnStart() {
 
 void LevelManager::FreezeAll() {
     if (bossAppeared)
-        if (Boss* boss = sceneOf(*this).findObjectOfType<Boss>(); boss && boss->HPPanelAnim)
+        if (Boss* boss = scene().findObjectOfType<Boss>(); boss && boss->HPPanelAnim)
             boss->HPPanelAnim->setBool(isFadeIn_hash, false);
     freezeWorld();
 }
@@ -98,7 +94,7 @@ void LevelManager::FreezeAll() {
 // The revive: the boss's health bar, faded out with the game over, comes back.
 void LevelManager::UnFreezeAll() {
     if (bossAppeared)
-        if (Boss* boss = sceneOf(*this).findObjectOfType<Boss>(); boss && boss->HPPanelAnim)
+        if (Boss* boss = scene().findObjectOfType<Boss>(); boss && boss->HPPanelAnim)
             boss->HPPanelAnim->setBool(isFadeIn_hash, true);
     unfreezeWorld();
 }

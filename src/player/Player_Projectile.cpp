@@ -1,6 +1,7 @@
 #include "player/Player_Projectile.h"
 
 #include "audio/GameSoundManager.h"
+#include "enemies/HazardTouch.h"
 #include "enemies/Monster.h"
 #include "level/LevelManager.h"
 #include "platform/anim/Animator.h"
@@ -17,10 +18,7 @@ namespace gemhop {
 using namespace platform;
 
 namespace {
-const std::string kBallKnockTag = "MonsterBallKnock";
 const std::string kObstacleTag = "MovingObstacle_Killed_By_Ball_Swipe";
-const std::string kActivatorTag = "Activator";
-const std::string kLeftShredderTag = "Left_Shredder";
 
 // The skins with fireballs of their own (by GameManager.skinSelected); the rest throw the default one.
 constexpr int kBearSkin = 3;
@@ -91,11 +89,11 @@ void Player_Projectile::update() {
 
 void Player_Projectile::onTriggerEnter(const Contact& contact) {
     if (!canCollide || !contact.object) return;
-    if (contact.compareTag(kBallKnockTag)) {
+    if (contact.compareTag(HazardTouch::kBallKnockTag)) {
         if (auto* monster = contact.object->getComponent<Monster>()) monster->GotHit();
     } else if (contact.compareTag(kObstacleTag)) {
         if (auto* obstacle = contact.object->getComponent<MovableWorldObject>()) obstacle->GotHit();
-    } else if (contact.compareTag(kActivatorTag) || contact.compareTag(kLeftShredderTag)) {
+    } else if (contact.compareTag(HazardTouch::kActivatorTag) || contact.compareTag(HazardTouch::kLeftShredderTag)) {
         DestroyIt();  // it has left the view
     } else {
         gameSoundManager = GameSoundManager::instance;

@@ -8,21 +8,21 @@
 namespace gemhop {
 
 namespace {
-platform::KeyValueStore& store() { return platform::KeyValueStore::instance(); }
-int readInt(const char* key, int def) { return store().getInt(key, def); }
-void writeInt(const char* key, int value) { store().setInt(key, value); }
+platform::KeyValueStore& dataStore() { return platform::KeyValueStore::instance(); }
+int readInt(const char* key, int def) { return dataStore().getInt(key, def); }
+void writeInt(const char* key, int value) { dataStore().setInt(key, value); }
 }  // namespace
 
-std::string DataManager::AppPromotionData() { return store().getString(GameEnums::APP_PROMOTION, ""); }
+std::string DataManager::AppPromotionData() { return dataStore().getString(GameEnums::APP_PROMOTION, ""); }
 void DataManager::SetAppPromotionData(const std::string& value) {
-    store().setString(GameEnums::APP_PROMOTION, value);
-    store().flush();
+    dataStore().setString(GameEnums::APP_PROMOTION, value);
+    dataStore().flush();
 }
 
-float DataManager::PercentShowStart() { return store().getFloat(GameEnums::PERCENT_SHOW_START, 0); }
-void DataManager::SetPercentShowStart(float value) { store().setFloat(GameEnums::PERCENT_SHOW_START, value); }
-float DataManager::PercentShowCross() { return store().getFloat(GameEnums::PERCENT_SHOW_CROSS, 0); }
-void DataManager::SetPercentShowCross(float value) { store().setFloat(GameEnums::PERCENT_SHOW_CROSS, value); }
+float DataManager::PercentShowStart() { return dataStore().getFloat(GameEnums::PERCENT_SHOW_START, 0); }
+void DataManager::SetPercentShowStart(float value) { dataStore().setFloat(GameEnums::PERCENT_SHOW_START, value); }
+float DataManager::PercentShowCross() { return dataStore().getFloat(GameEnums::PERCENT_SHOW_CROSS, 0); }
+void DataManager::SetPercentShowCross(float value) { dataStore().setFloat(GameEnums::PERCENT_SHOW_CROSS, value); }
 
 int DataManager::ShowCross() { return readInt(GameEnums::SHOW_CROSS, 0); }
 void DataManager::SetShowCross(int value) { writeInt(GameEnums::SHOW_CROSS, value); }
@@ -54,7 +54,7 @@ void DataManager::SetInterShowTypeChange(bool value) { writeInt(GameEnums::INTER
 int DataManager::DeltaSecondShowInter() { return readInt(GameEnums::DELTA_SECOND_SHOW_INTER, 0); }
 void DataManager::SetDeltaSecondShowInter(int value) { writeInt(GameEnums::DELTA_SECOND_SHOW_INTER, value); }
 
-std::string DataManager::IOSRateID() { return store().getString(GameEnums::IOS_STORE_ID, kDefaultIOSRateID); }
-void DataManager::SetIOSRateID(const std::string& value) { store().setString(GameEnums::IOS_STORE_ID, value); }
+std::string DataManager::IOSRateID() { return dataStore().getString(GameEnums::IOS_STORE_ID, kDefaultIOSRateID); }
+void DataManager::SetIOSRateID(const std::string& value) { dataStore().setString(GameEnums::IOS_STORE_ID, value); }
 
 }  // namespace gemhop

@@ -14,7 +14,7 @@ namespace gemhop {
 using namespace platform;
 
 namespace {
-bool anyHeld(const Input& in, std::initializer_list<Key> keys) {
+bool anyKeyHeld(const Input& in, std::initializer_list<Key> keys) {
     return std::any_of(keys.begin(), keys.end(), [&](Key k) { return in.getKey(k); });
 }
 }  // namespace
@@ -24,8 +24,8 @@ void GalleryCamera::update() {
     Transform& t = transform();
     Vec3 p = t.position();
     float y = p.y;
-    if (anyHeld(in, {Key::Up, Key::W, Key::PadUp})) y += speed * Time::unscaledDeltaTime();
-    if (anyHeld(in, {Key::Down, Key::S, Key::PadDown})) y -= speed * Time::unscaledDeltaTime();
+    if (anyKeyHeld(in, {Key::Up, Key::W, Key::PadUp})) y += speed * Time::unscaledDeltaTime();
+    if (anyKeyHeld(in, {Key::Down, Key::S, Key::PadDown})) y -= speed * Time::unscaledDeltaTime();
     y = std::clamp(y, std::min(top, bottom), std::max(top, bottom));
     if (y != p.y) t.setPosition({p.x, y, p.z});
 }

@@ -14,7 +14,7 @@ namespace gemhop {
 using namespace platform;
 
 namespace {
-const std::string kFootTag = "Player_Foot";
+const std::string kRiderFootTag = "Player_Foot";
 // Feet this close above the deck's old top count as standing on it.
 constexpr float kStandingSlack = PlayerController::skinWidth;
 }  // namespace
@@ -26,13 +26,13 @@ void CarryingPlatform::awake() {
 }
 
 void CarryingPlatform::onTriggerEnter(const Contact& contact) {
-    if (!contact.compareTag(kFootTag)) return;
+    if (!contact.compareTag(kRiderFootTag)) return;
     isPlayerAttached = true;
     footArrived();
 }
 
 void CarryingPlatform::onTriggerExit(const Contact& contact) {
-    if (contact.compareTag(kFootTag)) isPlayerAttached = false;
+    if (contact.compareTag(kRiderFootTag)) isPlayerAttached = false;
 }
 
 void CarryingPlatform::moveTo(Vec3 position) {

@@ -6,7 +6,7 @@
 namespace gemhop {
 
 namespace {
-const std::string kActivatorTag = "Activator";
+const std::string kActivatorAreaTag = "Activator";
 }
 
 void ObjectActivationTrigger::awake() {
@@ -23,7 +23,7 @@ void ObjectActivationTrigger::awake() {
 }
 
 void ObjectActivationTrigger::onTriggerEnter(const platform::Contact& contact) {
-    if (contact.compareTag(kActivatorTag)) release();
+    if (contact.compareTag(kActivatorAreaTag)) release();
 }
 
 void ObjectActivationTrigger::release() {

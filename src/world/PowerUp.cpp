@@ -14,7 +14,7 @@ namespace gemhop {
 using namespace platform;
 
 namespace {
-constexpr float kArrivedSquared = 1e-10f;
+constexpr float kPowerUpArrivedSquared = 1e-10f;
 }
 
 void PowerUp::awake() {
@@ -31,7 +31,7 @@ bool PowerUp::rise() {
     Vec3 next = moveTowards(t.position(), target, appearSpeed * Time::deltaTime());
     t.setPosition(next);
     Vec3 d = target - next;
-    if (d.x * d.x + d.y * d.y + d.z * d.z >= kArrivedSquared) return false;
+    if (d.x * d.x + d.y * d.y + d.z * d.z >= kPowerUpArrivedSquared) return false;
     Appearing = false;
     if (boxCol) boxCol->setEnabled(true);
     return true;

@@ -14,7 +14,7 @@ using namespace platform;
 
 namespace {
 const std::string kFootTag = "Player_Foot";
-const std::string kLeftShredderTag = "Left_Shredder";
+const std::string kShredderTag = "Left_Shredder";
 }  // namespace
 
 void Spring_Foot_Detector::awake() {
@@ -32,7 +32,7 @@ void Spring_Foot_Detector::update() {
 }
 
 void Spring_Foot_Detector::onTriggerEnter(const Contact& contact) {
-    if (contact.compareTag(kLeftShredderTag)) {
+    if (contact.compareTag(kShredderTag)) {
         if (SpringJumper* spring = parent.get()) spring->object().setActive(false);
         return;
     }

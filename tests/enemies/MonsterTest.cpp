@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Bounds, MonsterPatrol,
 
 enum class Outcome { Stomp, KnockOut, Hurt, Nothing };
 
-struct TouchCase {
+struct MonsterTouchCase {
     const char* name;
     const char* kind;
     float dy;  // the character's feet above the stomp line (0: exactly on it)
@@ -175,12 +175,12 @@ struct TouchCase {
     Outcome expected;
 };
 
-void PrintTo(const TouchCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MonsterTouchCase& c, std::ostream* os) { *os << c.name; }
 
-class MonsterTouch : public ::testing::TestWithParam<TouchCase> {};
+class MonsterTouch : public ::testing::TestWithParam<MonsterTouchCase> {};
 
 TEST_P(MonsterTouch, OneStepOfContactDecides) {
-    const TouchCase& c = GetParam();
+    const MonsterTouchCase& c = GetParam();
     Monster* m = nullptr;
     MonsterLevel l([&](MonsterLevel&, Scene& s) {
         // It walks a little above the floor without gravity, so that its height, and
@@ -243,20 +243,20 @@ TEST_P(MonsterTouch, OneStepOfContactDecides) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, MonsterTouch,
     ::testing::Values(
-        TouchCase{"FallingOntoIt", "Penguin", 0.01f, -1, 0, false, Outcome::Stomp},
-        TouchCase{"RisingIntoItFromAbove", "Penguin", 0.01f, 1, 0, false, Outcome::Stomp},
-        TouchCase{"ExactlyOnTheLineIsASideContact", "Penguin", 0, -1, 0, false, Outcome::Hurt},
-        TouchCase{"FromTheSide", "Penguin", -0.3f, 0, 0, false, Outcome::Hurt},
-        TouchCase{"FallingOntoItWhileBlinking", "Penguin", 0.01f, -1, 1, false, Outcome::Stomp},
-        TouchCase{"RisingIntoItWhileBlinking", "Penguin", 0.01f, 1, 1, false, Outcome::Nothing},
-        TouchCase{"FromTheSideWhileBlinking", "Penguin", -0.3f, 0, 1, false, Outcome::Nothing},
-        TouchCase{"InvincibleFromAbove", "Penguin", 0.2f, -1, 0, true, Outcome::Stomp},
-        TouchCase{"InvincibleFromTheSide", "Penguin", -0.3f, 0, 0, true, Outcome::KnockOut},
-        TouchCase{"InvincibleExactlyOnTheLine", "Penguin", 0, -1, 0, true, Outcome::KnockOut},
-        TouchCase{"SpikyFromAbove", "Spiky", 0.2f, -1, 0, false, Outcome::Hurt},
-        TouchCase{"SpikyFromTheSide", "Spiky", -0.3f, 0, 0, false, Outcome::Hurt},
-        TouchCase{"SpikyFromAboveWhileBlinking", "Spiky", 0.2f, -1, 1, false, Outcome::Nothing},
-        TouchCase{"SpikyInvincibleFromAbove", "Spiky", 0.2f, -1, 0, true, Outcome::KnockOut}),
+        MonsterTouchCase{"FallingOntoIt", "Penguin", 0.01f, -1, 0, false, Outcome::Stomp},
+        MonsterTouchCase{"RisingIntoItFromAbove", "Penguin", 0.01f, 1, 0, false, Outcome::Stomp},
+        MonsterTouchCase{"ExactlyOnTheLineIsASideContact", "Penguin", 0, -1, 0, false, Outcome::Hurt},
+        MonsterTouchCase{"FromTheSide", "Penguin", -0.3f, 0, 0, false, Outcome::Hurt},
+        MonsterTouchCase{"FallingOntoItWhileBlinking", "Penguin", 0.01f, -1, 1, false, Outcome::Stomp},
+        MonsterTouchCase{"RisingIntoItWhileBlinking", "Penguin", 0.01f, 1, 1, false, Outcome::Nothing},
+        MonsterTouchCase{"FromTheSideWhileBlinking", "Penguin", -0.3f, 0, 1, false, Outcome::Nothing},
+        MonsterTouchCase{"InvincibleFromAbove", "Penguin", 0.2f, -1, 0, true, Outcome::Stomp},
+        MonsterTouchCase{"InvincibleFromTheSide", "Penguin", -0.3f, 0, 0, true, Outcome::KnockOut},
+        MonsterTouchCase{"InvincibleExactlyOnTheLine", "Penguin", 0, -1, 0, true, Outcome::KnockOut},
+        MonsterTouchCase{"SpikyFromAbove", "Spiky", 0.2f, -1, 0, false, Outcome::Hurt},
+        MonsterTouchCase{"SpikyFromTheSide", "Spiky", -0.3f, 0, 0, false, Outcome::Hurt},
+        MonsterTouchCase{"SpikyFromAboveWhileBlinking", "Spiky", 0.2f, -1, 1, false, Outcome::Nothing},
+        MonsterTouchCase{"SpikyInvincibleFromAbove", "Spiky", 0.2f, -1, 0, true, Outcome::KnockOut}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MonsterTouch, TwoReportsOfOneStepKillAndScoreOnce) {

@@ -26,34 +26,34 @@ Monster* standingMonster(MonsterLevel& l, const std::string& kind) {
     return m;
 }
 
-enum class Outcome { Stomped, Hurt, Undecided };
+enum class StompOutcome { Stomped, Hurt, Undecided };
 
 // Drops the character at full fall speed from `phase` (0 to 1) of one frame's fall above
 // a height that no fall reaches in one frame.
-Outcome fallOnto(MonsterLevel& l, Monster* m, float phase) {
+StompOutcome fallOnto(MonsterLevel& l, Monster* m, float phase) {
     float fall = l.player->maxFallSpeed;  // negative
     float perFrame = -fall * Time::kFrameSeconds;
     float top = m->boxCol->bounds().max.y;
     l.placePlayer({kMonsterX, top + 0.5f + perFrame * phase}, {0, fall});
     for (int i = 0; i < 30; ++i) {
         l.h.step();
-        if (m->isStomped) return Outcome::Stomped;
-        if (l.player->isDying) return Outcome::Hurt;
+        if (m->isStomped) return StompOutcome::Stomped;
+        if (l.player->isDying) return StompOutcome::Hurt;
     }
-    return Outcome::Undecided;
+    return StompOutcome::Undecided;
 }
 
-struct KindCase {
+struct StompKindCase {
     const char* kind;
     bool stompable;
     int phases;  // a hurt ends the run: a spiked one gets a new level for each
 };
-void PrintTo(const KindCase& c, std::ostream* os) { *os << c.kind; }
+void PrintTo(const StompKindCase& c, std::ostream* os) { *os << c.kind; }
 
-class StompAtFullFallSpeed : public ::testing::TestWithParam<KindCase> {};
+class StompAtFullFallSpeed : public ::testing::TestWithParam<StompKindCase> {};
 
 TEST_P(StompAtFullFallSpeed, TheOutcomeDoesNotDependOnTheFramePhase) {
-    const KindCase& c = GetParam();
+    const StompKindCase& c = GetParam();
     auto level = std::make_unique<MonsterLevel>();
     level->startPlay();
     for (int phase = 0; phase < c.phases; ++phase) {
@@ -61,10 +61,10 @@ TEST_P(StompAtFullFallSpeed, TheOutcomeDoesNotDependOnTheFramePhase) {
         ASSERT_TRUE(m);
         // It stands on the ground, not on the physics skin above it.
         EXPECT_NEAR(MonsterLevel::bodyOf(m).transform().position().y, 0, 0.002f);
-        Outcome outcome = fallOnto(*level, m, static_cast<float>(phase) / static_cast<float>(c.phases));
-        EXPECT_EQ(outcome, c.stompable ? Outcome::Stomped : Outcome::Hurt) << "phase " << phase << " of " << c.phases;
+        StompOutcome outcome = fallOnto(*level, m, static_cast<float>(phase) / static_cast<float>(c.phases));
+        EXPECT_EQ(outcome, c.stompable ? StompOutcome::Stomped : StompOutcome::Hurt) << "phase " << phase << " of " << c.phases;
         MonsterLevel::bodyOf(m).setActive(false);
-        if (outcome == Outcome::Hurt && phase + 1 < c.phases) {
+        if (outcome == StompOutcome::Hurt && phase + 1 < c.phases) {
             level.reset();  // one engine at a time
             level = std::make_unique<MonsterLevel>();
             level->startPlay();
@@ -73,8 +73,8 @@ TEST_P(StompAtFullFallSpeed, TheOutcomeDoesNotDependOnTheFramePhase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StompAtFullFallSpeed,
-                         ::testing::Values(KindCase{"Penguin", true, 40}, KindCase{"Rabbit", true, 40},
-                                           KindCase{"Shroom", true, 40}, KindCase{"Spiky", false, 8}),
+                         ::testing::Values(StompKindCase{"Penguin", true, 40}, StompKindCase{"Rabbit", true, 40},
+                                           StompKindCase{"Shroom", true, 40}, StompKindCase{"Spiky", false, 8}),
                          [](const auto& info) { return std::string(info.param.kind); });
 
 }  // namespace

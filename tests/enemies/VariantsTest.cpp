@@ -233,7 +233,7 @@ TEST(JumpyPath, HopsOnWhenPlayStopsWithoutAFreeze) {
 
 enum class Stomp { Flattened, KnockedOut, Shelled, Hurts };
 
-struct KindCase {
+struct VariantCase {
     const char* kind;
     float y;  // where it is placed
     Stomp stomp;
@@ -241,12 +241,12 @@ struct KindCase {
     int killScore;  // by a fireball or a knock area
 };
 
-void PrintTo(const KindCase& c, std::ostream* os) { *os << c.kind; }
+void PrintTo(const VariantCase& c, std::ostream* os) { *os << c.kind; }
 
-class EveryKind : public ::testing::TestWithParam<KindCase> {};
+class EveryKind : public ::testing::TestWithParam<VariantCase> {};
 
 // Keeps it where it is placed (no walking, no gravity), so the touches land where aimed.
-Monster* placeStill(Scene& s, const KindCase& c) {
+Monster* placeStill(Scene& s, const VariantCase& c) {
     Monster* m = place(s, c.kind, -4, c.y);
     if (!m) return nullptr;
     m->MoveSpeed = 0;
@@ -258,7 +258,7 @@ Monster* placeStill(Scene& s, const KindCase& c) {
 }
 
 TEST_P(EveryKind, AStompAFireballAKnockAreaAndASideTouch) {
-    const KindCase& c = GetParam();
+    const VariantCase& c = GetParam();
     {
         SCOPED_TRACE("stomp");
         Monster* m = nullptr;
@@ -327,21 +327,21 @@ TEST_P(EveryKind, AStompAFireballAKnockAreaAndASideTouch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, EveryKind,
-    ::testing::Values(KindCase{"Penguin", 0.02f, Stomp::Flattened, 100, 100},
-                      KindCase{"Rabbit", 0.02f, Stomp::Flattened, 200, 200},
-                      KindCase{"Shroom", 0.02f, Stomp::Flattened, 100, 100},
-                      KindCase{"Spiky", 0.02f, Stomp::Hurts, 0, 200},
-                      KindCase{"Snail", 0.02f, Stomp::Shelled, 100, 200},
-                      KindCase{"SnailPurple", 0.02f, Stomp::Shelled, 100, 200},
-                      KindCase{"Jumpy", 0.02f, Stomp::Flattened, 200, 200},
-                      KindCase{"Birdy", 1, Stomp::KnockedOut, 200, 200},
-                      KindCase{"BombBird", 1, Stomp::KnockedOut, 300, 300},
-                      KindCase{"LoopingMonster", 1, Stomp::KnockedOut, 200, 200},
-                      KindCase{"Wasp", 1, Stomp::Hurts, 0, 200},
-                      KindCase{"Seahorse", 1, Stomp::KnockedOut, 200, 200},
-                      KindCase{"Spider", 3, Stomp::KnockedOut, 200, 200},
-                      KindCase{"Fishy", 1, Stomp::Flattened, 200, 200},
-                      KindCase{"Octopus", 1, Stomp::Flattened, 200, 200}),
+    ::testing::Values(VariantCase{"Penguin", 0.02f, Stomp::Flattened, 100, 100},
+                      VariantCase{"Rabbit", 0.02f, Stomp::Flattened, 200, 200},
+                      VariantCase{"Shroom", 0.02f, Stomp::Flattened, 100, 100},
+                      VariantCase{"Spiky", 0.02f, Stomp::Hurts, 0, 200},
+                      VariantCase{"Snail", 0.02f, Stomp::Shelled, 100, 200},
+                      VariantCase{"SnailPurple", 0.02f, Stomp::Shelled, 100, 200},
+                      VariantCase{"Jumpy", 0.02f, Stomp::Flattened, 200, 200},
+                      VariantCase{"Birdy", 1, Stomp::KnockedOut, 200, 200},
+                      VariantCase{"BombBird", 1, Stomp::KnockedOut, 300, 300},
+                      VariantCase{"LoopingMonster", 1, Stomp::KnockedOut, 200, 200},
+                      VariantCase{"Wasp", 1, Stomp::Hurts, 0, 200},
+                      VariantCase{"Seahorse", 1, Stomp::KnockedOut, 200, 200},
+                      VariantCase{"Spider", 3, Stomp::KnockedOut, 200, 200},
+                      VariantCase{"Fishy", 1, Stomp::Flattened, 200, 200},
+                      VariantCase{"Octopus", 1, Stomp::Flattened, 200, 200}),
     [](const auto& info) { return std::string(info.param.kind); });
 
 TEST(FlattenedSwimmers, StayWhereTheyAreUntilAShredderTakesThem) {

@@ -52,17 +52,17 @@ bool covers(const std::vector<Span>& spans, float left, float right) {
     return false;
 }
 
-struct Look {
+struct BackgroundLook {
     const char* background;
     size_t depths;
 };
 
-void PrintTo(const Look& look, std::ostream* os) { *os << look.background; }
+void PrintTo(const BackgroundLook& look, std::ostream* os) { *os << look.background; }
 
-class WorldBackground : public ::testing::TestWithParam<Look> {};
+class WorldBackground : public ::testing::TestWithParam<BackgroundLook> {};
 
 TEST_P(WorldBackground, EveryDepthFollowsItsShareCoversTheViewAndRecyclesOutOfSight) {
-    const Look look = GetParam();
+    const BackgroundLook look = GetParam();
     Harness h;
     h.buildScene("background", [&](Scene& s) {
         Object* cam = s.createObject("Camera");
@@ -129,10 +129,10 @@ TEST_P(WorldBackground, EveryDepthFollowsItsShareCoversTheViewAndRecyclesOutOfSi
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, WorldBackground,
-                         ::testing::Values(Look{"GreenBackground", 4}, Look{"CastleBackground", 4},
-                                           Look{"IceBackground", 5}, Look{"DesertBackground", 5},
-                                           Look{"WaterBackground", 7}, Look{"DuskBackground", 5},
-                                           Look{"NightBackground", 6}),
+                         ::testing::Values(BackgroundLook{"GreenBackground", 4}, BackgroundLook{"CastleBackground", 4},
+                                           BackgroundLook{"IceBackground", 5}, BackgroundLook{"DesertBackground", 5},
+                                           BackgroundLook{"WaterBackground", 7}, BackgroundLook{"DuskBackground", 5},
+                                           BackgroundLook{"NightBackground", 6}),
                          [](const auto& info) { return std::string(info.param.background); });
 
 }  // namespace

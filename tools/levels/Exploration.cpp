@@ -16,7 +16,7 @@ using namespace platform;
 
 namespace {
 
-constexpr int kCoinReward = 1;
+constexpr int kCoinBoxReward = 1;
 constexpr double kHeadForTarget = 0.6;  // the share of moves that head for the target
 constexpr double kRepeat = 0.45;        // the share of moves that repeat the one before
 constexpr int kMinMovesPerWay = 4;
@@ -42,7 +42,7 @@ void Exploration::findTargets() {
     if (goal_ == SearchGoal::AllCoins) {
         for (Component* c : SceneProbe::components(scene, "CollectableCoin")) targets_.push_back({Target::Coin, Ref<Component>(c)});
         for (Component* c : SceneProbe::components(scene, "RewardBox"))
-            if (SceneProbe::fieldOr<int>(*c, "rewardtype", 0) == kCoinReward) targets_.push_back({Target::CoinBox, Ref<Component>(c)});
+            if (SceneProbe::fieldOr<int>(*c, "rewardtype", 0) == kCoinBoxReward) targets_.push_back({Target::CoinBox, Ref<Component>(c)});
     }
     for (Component* c : SceneProbe::components(scene, "Boss"))
         if (!SceneProbe::field(*c, "currentHP").is_null()) targets_.push_back({Target::Boss, Ref<Component>(c)});

@@ -17,7 +17,7 @@ using json = nlohmann::json;
 
 namespace {
 
-constexpr float kRate = static_cast<float>(AudioClip::kSampleRate);
+constexpr float kMusicRate = static_cast<float>(AudioClip::kSampleRate);
 
 bool isSeparator(char c) { return c == ',' || c == '|' || std::isspace(static_cast<unsigned char>(c)); }
 
@@ -87,14 +87,14 @@ void schedule(const Song& song, const std::function<void(const Scheduled&)>& fn)
             t.seed = instrument->tone.seed + static_cast<std::uint32_t>(index) * 7919u;
             const float gateSeconds = e.beats * beatSeconds * instrument->gate;
             t.envelope.sustain = std::clamp(gateSeconds - t.envelope.attack, 0.0f, instrument->maxHold);
-            s.offset = static_cast<std::size_t>(std::lround((startBeat + channel.delay) * beatSeconds * kRate));
+            s.offset = static_cast<std::size_t>(std::lround((startBeat + channel.delay) * beatSeconds * kMusicRate));
             fn(s);
         });
     }
 }
 
 std::size_t loopFrames(const Song& song) {
-    return static_cast<std::size_t>(std::lround(song.seconds() * kRate));
+    return static_cast<std::size_t>(std::lround(song.seconds() * kMusicRate));
 }
 
 }  // namespace
@@ -250,7 +250,7 @@ std::size_t MusicSynth::frames(const Song& song) {
     std::size_t frames = loopFrames(song);
     if (song.loop) return frames;
     schedule(song, [&](const Scheduled& s) {
-        auto end = s.offset + static_cast<std::size_t>(std::ceil(s.tone.envelope.length() * kRate));
+        auto end = s.offset + static_cast<std::size_t>(std::ceil(s.tone.envelope.length() * kMusicRate));
         frames = std::max(frames, end);
     });
     return frames;

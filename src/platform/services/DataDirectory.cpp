@@ -14,13 +14,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct State {
+struct OverrideState {
     std::mutex mutex;
     fs::path override;
 };
 
-State& state() {
-    static State s;
+OverrideState& overrideState() {
+    static OverrideState s;
     return s;
 }
 
@@ -28,7 +28,7 @@ State& state() {
 
 fs::path DataDirectory::resolve() {
     {
-        State& s = state();
+        OverrideState& s = overrideState();
         std::lock_guard lock(s.mutex);
         if (!s.override.empty()) return s.override;
     }
@@ -57,7 +57,7 @@ fs::path DataDirectory::path() {
 }
 
 void DataDirectory::setOverride(const fs::path& dir) {
-    State& s = state();
+    OverrideState& s = overrideState();
     std::lock_guard lock(s.mutex);
     s.override = dir;
 }

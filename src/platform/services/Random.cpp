@@ -5,7 +5,7 @@
 namespace gemhop::platform {
 namespace {
 
-struct State {
+struct GeneratorState {
     std::uint64_t s[4];
 };
 
@@ -16,14 +16,14 @@ std::uint64_t splitmix64(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-State seeded(std::uint64_t seed) {
-    State st;
+GeneratorState seeded(std::uint64_t seed) {
+    GeneratorState st;
     for (auto& word : st.s) word = splitmix64(seed);
     return st;
 }
 
-State& state() {
-    static State st = seeded(0);
+GeneratorState& generator() {
+    static GeneratorState st = seeded(0);
     return st;
 }
 
@@ -31,10 +31,10 @@ constexpr std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (
 
 }  // namespace
 
-void Random::seed(std::uint64_t value) { state() = seeded(value); }
+void Random::seed(std::uint64_t value) { generator() = seeded(value); }
 
 std::uint64_t Random::nextBits() {
-    auto& s = state().s;
+    auto& s = generator().s;
     const std::uint64_t result = rotl(s[1] * 5, 7) * 9;
     const std::uint64_t t = s[1] << 17;
     s[2] ^= s[0];

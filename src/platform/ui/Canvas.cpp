@@ -17,7 +17,7 @@ std::vector<Canvas*>& canvases() {
     static std::vector<Canvas*> list;
     return list;
 }
-std::uint64_t nextSequence = 1;
+std::uint64_t nextCanvasSequence = 1;
 }  // namespace
 
 Canvas::~Canvas() { std::erase(canvases(), this); }
@@ -25,7 +25,7 @@ Canvas::~Canvas() { std::erase(canvases(), this); }
 const std::vector<Canvas*>& Canvas::all() { return canvases(); }
 
 void Canvas::onEnable() {
-    sequence_ = nextSequence++;
+    sequence_ = nextCanvasSequence++;
     if (std::find(canvases().begin(), canvases().end(), this) == canvases().end()) canvases().push_back(this);
 }
 

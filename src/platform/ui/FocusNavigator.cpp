@@ -32,7 +32,7 @@ std::vector<FocusNavigator*>& navigators() {
     static std::vector<FocusNavigator*> list;
     return list;
 }
-std::uint64_t nextSequence = 1;
+std::uint64_t nextFocusSequence = 1;
 
 // The focus follows a button that slid away when another one arrives this close to where it was.
 constexpr float kFollowDistance = 12;
@@ -63,7 +63,7 @@ bool isUnder(const Object* o, const Object& root) {
 FocusNavigator::~FocusNavigator() { std::erase(navigators(), this); }
 
 void FocusNavigator::onEnable() {
-    sequence_ = nextSequence++;
+    sequence_ = nextFocusSequence++;
     if (std::find(navigators().begin(), navigators().end(), this) == navigators().end()) navigators().push_back(this);
 }
 

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr float kRate = AudioClip::kSampleRate;
+constexpr float kSoundRate = AudioClip::kSampleRate;
 
 const std::vector<std::string> kEffects = {
     "collectableAppears", "coinEarned",    "floatingCoinCollected", "playerJumps",  "playerShoots",
@@ -88,7 +88,7 @@ TEST(SoundData, ThemesAreLongLoopsWithoutGaps) {
         EXPECT_GT(all.rms, 0.08f) << name;
         // Music all the way through: no half second of silence anywhere.
         for (std::size_t at = 0; at + 22050 <= s.size(); at += 11025)
-            ASSERT_GT(SoundStats::measure(s, at, at + 22050).rms, 0.01f) << name << " at " << at / kRate << " s";
+            ASSERT_GT(SoundStats::measure(s, at, at + 22050).rms, 0.01f) << name << " at " << at / kSoundRate << " s";
         // The loop point joins smoothly: the jump from the last sample to the
         // first is no bigger than the jumps inside the theme.
         float biggest = 0;
@@ -124,7 +124,7 @@ TEST(SoundData, NoTwoSoundsAreAlike) {
 TEST(SoundData, SoundsHaveTheCharacterOfTheirNames) {
     auto zcr = [](const std::string& name, float t0, float t1) {
         auto& s = samples(name);
-        return SoundStats::measure(s, static_cast<std::size_t>(t0 * kRate), static_cast<std::size_t>(t1 * kRate))
+        return SoundStats::measure(s, static_cast<std::size_t>(t0 * kSoundRate), static_cast<std::size_t>(t1 * kSoundRate))
             .zeroCrossingRate;
     };
     // Rising and falling effects.
@@ -199,7 +199,7 @@ TEST_F(SoundLibraryFiles, FindsEffectsAndThemesByName) {
     EXPECT_FLOAT_EQ(tune->length(), 2.0f);
     // Nothing is synthesised until the samples are wanted.
     EXPECT_FALSE(tune->rendered());
-    EXPECT_EQ(tune->samples().size(), static_cast<std::size_t>(2 * kRate));
+    EXPECT_EQ(tune->samples().size(), static_cast<std::size_t>(2 * kSoundRate));
     EXPECT_TRUE(errors_.empty());
 }
 

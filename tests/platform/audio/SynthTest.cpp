@@ -16,7 +16,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr float kRate = AudioClip::kSampleRate;
+constexpr float kSynthRate = AudioClip::kSampleRate;
 
 std::vector<float> renderJson(const char* text) { return Synth::render(Synth::parseEffect(json::parse(text))); }
 
@@ -66,8 +66,8 @@ TEST(Synth, SlideStopsAtItsLimits) {
 TEST(Synth, PitchJumpsStepTheTone) {
     auto s = renderJson(R"({ "wave": "triangle", "pitch": 440, "jumps": [ { "at": 0.2, "semitones": 12 } ],
                              "envelope": { "sustain": 0.4, "decay": 0.01 } })");
-    EXPECT_NEAR(zcr(s, 0, static_cast<std::size_t>(0.19f * kRate)), 880.0f, 30.0f);
-    EXPECT_NEAR(zcr(s, static_cast<std::size_t>(0.21f * kRate), static_cast<std::size_t>(0.4f * kRate)), 1760.0f, 30.0f);
+    EXPECT_NEAR(zcr(s, 0, static_cast<std::size_t>(0.19f * kSynthRate)), 880.0f, 30.0f);
+    EXPECT_NEAR(zcr(s, static_cast<std::size_t>(0.21f * kSynthRate), static_cast<std::size_t>(0.4f * kSynthRate)), 1760.0f, 30.0f);
 }
 
 TEST(Synth, EnvelopeShapesTheLevelAndEndsInSilence) {
@@ -85,7 +85,7 @@ TEST(Synth, EnvelopeShapesTheLevelAndEndsInSilence) {
     EXPECT_FLOAT_EQ(e.length(), 0.7f);
 
     auto s = renderJson(R"({ "wave": "square", "pitch": 220, "envelope": { "sustain": 0.1, "punch": 1, "decay": 0.3 } })");
-    EXPECT_NEAR(static_cast<double>(s.size()), 0.4 * kRate, 1.0);
+    EXPECT_NEAR(static_cast<double>(s.size()), 0.4 * kSynthRate, 1.0);
     EXPECT_LT(SoundStats::measure(s, s.size() - 100).peak, 0.01f);
     EXPECT_GT(SoundStats::measure(s, 0, 4410).peak, 0.9f);
     // Loud layers are scaled down as a whole, never clipped.
@@ -99,7 +99,7 @@ TEST(Synth, NoiseIsNoisyAndItsPitchColoursIt) {
     // and far more often than a tone of the same pitch.
     EXPECT_GT(zcr(noise, 0, 8000), 3 * zcr(tone, 0, 8000));
     double correlation = 0, energy = 0;
-    const std::size_t period = static_cast<std::size_t>(kRate / 2000);
+    const std::size_t period = static_cast<std::size_t>(kSynthRate / 2000);
     for (std::size_t i = 1000; i < 9000; ++i) {
         correlation += noise[i] * noise[i + period];
         energy += noise[i] * noise[i];
@@ -134,7 +134,7 @@ TEST(Synth, LayersStartAtTheirDelayAndRepeat) {
           "repeat": { "count": 3, "interval": 0.1 } } ] })"));
     EXPECT_NEAR(e.length(), 0.1f + 0.2f + 0.02f, 1e-6f);
     auto s = Synth::render(e);
-    auto at = [&](float t0, float t1) { return SoundStats::measure(s, std::size_t(t0 * kRate), std::size_t(t1 * kRate)).peak; };
+    auto at = [&](float t0, float t1) { return SoundStats::measure(s, std::size_t(t0 * kSynthRate), std::size_t(t1 * kSynthRate)).peak; };
     EXPECT_EQ(at(0, 0.099f), 0.0f);
     EXPECT_GT(at(0.1f, 0.12f), 0.5f);
     EXPECT_EQ(at(0.121f, 0.199f), 0.0f);

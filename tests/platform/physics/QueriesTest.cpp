@@ -7,7 +7,7 @@
 namespace gemhop::testing {
 namespace {
 
-constexpr LayerMask kAll{0xffffffffu};
+constexpr LayerMask kAllLayers{0xffffffffu};
 
 // A box resting on a floor sits a contact skin above it; a ray cast down from just
 // inside its bottom edge measures the real gap to the floor's surface.
@@ -21,7 +21,7 @@ TEST_F(PhysicsTest, RayFromInsideARestingBoxFindsTheFloorAtTheExactDistance) {
     EXPECT_LT(b.min.y, 0.02f);
 
     Vec2 origin{b.center().x - 0.3f, b.min.y + 0.01f};
-    RaycastHit hit = Physics::raycast(origin, {0, -1}, 1.0f, kAll);
+    RaycastHit hit = Physics::raycast(origin, {0, -1}, 1.0f, kAllLayers);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.collider, colliderOf(floor));
     EXPECT_EQ(hit.object(), floor);
@@ -32,12 +32,12 @@ TEST_F(PhysicsTest, RayFromInsideARestingBoxFindsTheFloorAtTheExactDistance) {
     EXPECT_NEAR(hit.fraction, origin.y / 1.0f, 1e-5);
 
     // Shorter than the gap: no hit; the same cast as a line.
-    EXPECT_FALSE(Physics::raycast(origin, {0, -1}, origin.y * 0.9f, kAll));
-    RaycastHit line = Physics::linecast(origin, {origin.x, -2}, kAll);
+    EXPECT_FALSE(Physics::raycast(origin, {0, -1}, origin.y * 0.9f, kAllLayers));
+    RaycastHit line = Physics::linecast(origin, {origin.x, -2}, kAllLayers);
     ASSERT_TRUE(line);
     EXPECT_NEAR(line.distance, origin.y, 1e-5);
     // The direction need not be of unit length.
-    EXPECT_NEAR(Physics::raycast(origin, {0, -7}, 1.0f, kAll).distance, origin.y, 1e-5);
+    EXPECT_NEAR(Physics::raycast(origin, {0, -7}, 1.0f, kAllLayers).distance, origin.y, 1e-5);
 }
 
 TEST_F(PhysicsTest, RaysSkipTriggersWrongLayersAndDisabledColliders) {
@@ -75,13 +75,13 @@ TEST_F(PhysicsTest, RayStartingInsideAColliderDoesNotHitIt) {
     make("Outer", {.position = {0, 0}, .size = {4, 4}});
     Object* beyond = make("Beyond", {.position = {5, 0}});
     Object* circle = make("Circle", {.position = {0, 10}, .radius = 1});
-    RaycastHit hit = Physics::raycast({0, 0}, {1, 0}, 10, kAll);
+    RaycastHit hit = Physics::raycast({0, 0}, {1, 0}, 10, kAllLayers);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.object(), beyond);
     EXPECT_NEAR(hit.distance, 4.5f, 1e-4);
-    EXPECT_FALSE(Physics::raycast({0, 10}, {1, 0}, 5, kAll));
+    EXPECT_FALSE(Physics::raycast({0, 10}, {1, 0}, 5, kAllLayers));
     // From outside the circle, its exact surface.
-    RaycastHit c = Physics::raycast({-3, 10}, {1, 0}, 5, kAll);
+    RaycastHit c = Physics::raycast({-3, 10}, {1, 0}, 5, kAllLayers);
     ASSERT_TRUE(c);
     EXPECT_EQ(c.object(), circle);
     EXPECT_NEAR(c.distance, 2, 1e-4);
@@ -92,18 +92,18 @@ TEST_F(PhysicsTest, DegenerateQueriesReturnNothingWithoutAborting) {
     make("Box", {.position = {0, 0}});
     const float nan = std::nanf("");
     const float inf = INFINITY;
-    EXPECT_FALSE(Physics::raycast({-3, 0}, {1, 0}, 0, kAll));
-    EXPECT_FALSE(Physics::raycast({-3, 0}, {1, 0}, -1, kAll));
-    EXPECT_FALSE(Physics::raycast({-3, 0}, {0, 0}, 5, kAll));
-    EXPECT_FALSE(Physics::raycast({-3, 0}, {1e-30f, 0}, 1e-30f, kAll));
-    EXPECT_FALSE(Physics::raycast({nan, 0}, {1, 0}, 5, kAll));
-    EXPECT_FALSE(Physics::raycast({-3, 0}, {1, nan}, 5, kAll));
-    EXPECT_FALSE(Physics::linecast({-3, 0}, {-3, 0}, kAll));
-    EXPECT_FALSE(Physics::linecast({-3, 0}, {inf, 0}, kAll));
-    EXPECT_EQ(Physics::overlapCircle({0, 0}, nan, kAll), nullptr);
-    EXPECT_EQ(Physics::overlapCircle({0, 0}, -1, kAll), nullptr);
+    EXPECT_FALSE(Physics::raycast({-3, 0}, {1, 0}, 0, kAllLayers));
+    EXPECT_FALSE(Physics::raycast({-3, 0}, {1, 0}, -1, kAllLayers));
+    EXPECT_FALSE(Physics::raycast({-3, 0}, {0, 0}, 5, kAllLayers));
+    EXPECT_FALSE(Physics::raycast({-3, 0}, {1e-30f, 0}, 1e-30f, kAllLayers));
+    EXPECT_FALSE(Physics::raycast({nan, 0}, {1, 0}, 5, kAllLayers));
+    EXPECT_FALSE(Physics::raycast({-3, 0}, {1, nan}, 5, kAllLayers));
+    EXPECT_FALSE(Physics::linecast({-3, 0}, {-3, 0}, kAllLayers));
+    EXPECT_FALSE(Physics::linecast({-3, 0}, {inf, 0}, kAllLayers));
+    EXPECT_EQ(Physics::overlapCircle({0, 0}, nan, kAllLayers), nullptr);
+    EXPECT_EQ(Physics::overlapCircle({0, 0}, -1, kAllLayers), nullptr);
     // An unlimited ray still works.
-    RaycastHit far = Physics::raycast({-3, 0}, {1, 0}, inf, kAll);
+    RaycastHit far = Physics::raycast({-3, 0}, {1, 0}, inf, kAllLayers);
     ASSERT_TRUE(far);
     EXPECT_NEAR(far.distance, 2.5f, 1e-3);
 }
@@ -115,7 +115,7 @@ TEST_F(PhysicsTest, QueriesSeeTransformsMovedByCodeThisFrame) {
     Object* platform = make("Platform", {.position = {0, 0}, .body = Body::Kinematic});
     Object* crate = make("Crate", {.position = {10, 0}, .body = Body::Dynamic});
     Object* marker = make("Marker", {.position = {20, 0}});  // no body
-    auto hitFromBelow = [](float x) { return Physics::raycast({x, -3}, {0, 1}, 20, kAll); };
+    auto hitFromBelow = [](float x) { return Physics::raycast({x, -3}, {0, 1}, 20, kAllLayers); };
 
     // First moves are seen at once too, the standing collider's included.
     for (Object* o : {platform, crate, marker}) o->transform().translate({0, 1, 0});
@@ -137,7 +137,7 @@ TEST_F(PhysicsTest, QueriesSeeTransformsMovedByCodeThisFrame) {
     // A child collider of a body moves with the body.
     Object* child = make("Sensorless", {.position = {0, 8}, .parent = platform});
     platform->transform().setPosition({0, 2, 0});
-    RaycastHit hit = Physics::raycast({0, 20}, {0, -1}, 20, kAll);
+    RaycastHit hit = Physics::raycast({0, 20}, {0, -1}, 20, kAllLayers);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.object(), child);
     EXPECT_NEAR(hit.point.y, 5.5f, 1e-4);

@@ -28,7 +28,7 @@ AdNetworkConfig config(AdOutcome outcome, double fill = 1) {
 }
 
 // What a shown ad reported, in order.
-struct Recorder {
+struct AdEventRecorder {
     std::vector<std::string> events;
     AdShowEvents listen() {
         AdShowEvents e;
@@ -117,7 +117,7 @@ TEST(SimulatedAdNetwork, AShownAdEndsAsItsOutcomeSays) {
          }) {
         SCOPED_TRACE(std::string(adKindName(c.kind)) + " " + adOutcomeName(c.outcome));
         SimulatedAdNetwork net(config(c.outcome), 1, {});
-        Recorder r;
+        AdEventRecorder r;
         net.show(AdNetwork::AdMob, c.kind, "unit", r.listen());
         Input none;
         net.update(0, none);  // it appears
@@ -136,9 +136,9 @@ TEST(SimulatedAdNetwork, AShownAdEndsAsItsOutcomeSays) {
 
 TEST(SimulatedAdNetwork, ThePersonClosesOrSkipsOnlyWhenTheAdOffersIt) {
     SimulatedAdNetwork net(config(AdOutcome::User), 1, {});
-    Recorder r;
+    AdEventRecorder r;
     net.show(AdNetwork::Vanta, AdKind::Rewarded, "PimoReward", r.listen());
-    Recorder second;
+    AdEventRecorder second;
     net.show(AdNetwork::Vanta, AdKind::Interstitial, "PimoInter", second.listen());
     Input none;
     net.update(0, none);
