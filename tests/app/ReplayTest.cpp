@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -121,31 +123,38 @@ std::vector<fs::path> replays() {
     return out;
 }
 
-class Replays : public RunFolder {};
+// One test per replay, so that the runs spread over the test runner's jobs; its name is the
+// file's, with every character but letters and digits made '_' ("1-3star.input" → 1_3star).
+class ReplayFile : public RunFolder, public ::testing::WithParamInterface<fs::path> {};
 
-TEST_F(Replays, EachEndsAsItsHeaderSays) {
-    auto files = replays();
-    ASSERT_FALSE(files.empty());
-    for (const auto& file : files) {
-        SCOPED_TRACE(file.filename().string());
-        Replay r = readReplay(file);
-        for (const auto& fault : r.faults) ADD_FAILURE() << fault;
-        if (!r.faults.empty()) continue;
-        std::string name = file.stem().string();
-        std::string args = "--headless --frames " + std::to_string(r.frames) + " --input " + file.string() +
-                           " --dump " + path(name + ".json") + " --data-dir " + path(name) +
-                           // played as by a player who has turned the free-power notice off
-                           " --set dont_show_power_free=1";
-        if (!r.scene.empty()) args += " --scene " + r.scene;
-        if (!r.seed.empty()) args += " --seed " + r.seed;
-        auto run = runGame(args);
-        ASSERT_EQ(run.exitCode, 0) << run.output;
-        auto dump = nlohmann::json::parse(readFile(path(name + ".json")));
-        for (const auto& e : r.expectations) {
-            auto found = actual(dump, e);
-            EXPECT_TRUE(holds(found, e)) << e.line << "\n  found: " << found.dump();
-        }
+std::string replayName(const ::testing::TestParamInfo<fs::path>& info) {
+    std::string name = info.param.stem().string();
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+TEST_P(ReplayFile, EndsAsItsHeaderSays) {
+    const fs::path& file = GetParam();
+    Replay r = readReplay(file);
+    for (const auto& fault : r.faults) ADD_FAILURE() << fault;
+    if (!r.faults.empty()) return;
+    std::string name = file.stem().string();
+    std::string args = "--headless --frames " + std::to_string(r.frames) + " --input " + file.string() +
+                       " --dump " + path(name + ".json") + " --data-dir " + path(name) +
+                       // played as by a player who has turned the free-power notice off
+                       " --set dont_show_power_free=1";
+    if (!r.scene.empty()) args += " --scene " + r.scene;
+    if (!r.seed.empty()) args += " --seed " + r.seed;
+    auto run = runGame(args);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto dump = nlohmann::json::parse(readFile(path(name + ".json")));
+    for (const auto& e : r.expectations) {
+        auto found = actual(dump, e);
+        EXPECT_TRUE(holds(found, e)) << e.line << "\n  found: " << found.dump();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Replays, ReplayFile, ::testing::ValuesIn(replays()), replayName);
 
 }  // namespace
