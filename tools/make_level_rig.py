@@ -258,9 +258,6 @@ def game_won_panel():
     note = text("NoteBoxHidden", (0.5, 1), (0, -114), (196, 8), "A hidden box waits in this level!",
                 "UpperCenter", color="#73eff7")
     note["active"] = False
-    all_levels = text("AllLevels", (0.5, 1), (0, -114), (196, 8), "You have won every level!",
-                      "UpperCenter", color=gold)
-    all_levels["active"] = False
     buttons = {"name": "Buttons", "active": False,
                "components": [rect((0.5, 0), (0, 10), (200, 18), pivot=(0.5, 0)), {"type": "CanvasGroup"}],
                "children": [panel_button("MenuButton", -66, "MENU", "OnClickMenuButton"),
@@ -270,12 +267,95 @@ def game_won_panel():
         image("Dim", (0.5, 0.5), (0, 0), (0, 0), "ui_black"),
         image("Panel", (0.5, 0.5), (0, 0), (212, 166), "ui_panel", raycast=True, children=[
             text("Title", (0.5, 1), (0, -9), (200, 14), "LEVEL CLEAR!", "UpperCenter", scale=2, color=gold),
-            stars, *figures, note, all_levels, buttons,
+            stars, *figures, note, buttons,
         ]),
     ], extra=[{"type": "CanvasGroup"}, {"type": "Animator", "controller": "game_won_panel"},
               {"type": "GameWonPanel", "gemsText": "GameWon/Panel/Gems", "noteBoxHidden": "GameWon/Panel/NoteBoxHidden",
                "ratePanel": "RatePopup"}],
         active=False)
+
+
+def ending():
+    """The ending (a template the won panel makes when it is first wanted, data/templates/level/
+    GameEnding.json): the night kingdom's castle on its hill, the hero walking up the road to it,
+    the great gem rising over the keep, fireworks, "THE END", the player's stars and gems,
+    and the way back to the map. Its motion is data/anim/ui/ending.json (tools/make_ending.py
+    writes both the pictures and the motion; the places here and there go together)."""
+    gold = "#ffcd75"
+
+    def bottom(name, x, y, size, sprite, children=None, active=True):
+        d = image(name, (0.5, 0), (x, y), size, sprite, children=children)
+        d["components"][0]["pivot"] = [0.5, 0]
+        if not active:
+            d["active"] = False
+        return d
+
+    def hero_frame(name, sprite, active):
+        d = image(name, (0.5, 0), (0, 0), (16, 32), sprite)
+        d["components"][0]["pivot"] = [0.5, 0]
+        d["active"] = active
+        return d
+
+    stars = [image(f"Stars{i + 1}", (0, 1), (96 * i, 0), (96, 87), "bg_night_stars") for i in range(4)]
+    for s in stars:
+        s["components"][0]["pivot"] = [0, 1]
+    far = [image(f"FarCastles{i + 1}", (0, 0), (192 * i, 30), (192, 116), "bg_night_castles") for i in range(2)]
+    for f in far:
+        f["components"][0]["pivot"] = [0, 0]
+    pennant = {"name": "Pennant", "components": [rect((0.5, 0), (1, 116), (20, 14), pivot=(0, 0))],
+               "children": [dict(image(f"Wave{i}", (0.5, 0.5), (0, 0), (20, 14), f"ending_pennant_{i}"),
+                                 active=i == 0) for i in range(3)]}
+    hero = {"name": "Hero", "components": [rect((0.5, 0), (-186, 6), (16, 32), pivot=(0.5, 0))],
+            "children": [hero_frame("Walk0", "player_defaultskin_super_walk0", True),
+                         hero_frame("Walk1", "player_defaultskin_super_walk1", False),
+                         hero_frame("Walk2", "player_defaultskin_super_walk2", False),
+                         hero_frame("Rest", "player_defaultskin_super_rest", False),
+                         hero_frame("Jump", "player_defaultskin_super_jump", False)]}
+    fireworks = []
+    for i, (x, y, colour) in enumerate(FIREWORKS):
+        fireworks.append(bottom(f"Rocket{i + 1}", x, 40, (3, 9), "ending_spark", active=False))
+        burst = image(f"Burst{i + 1}", (0.5, 0), (x, y + 30), (61, 61), f"ending_burst_{colour}")
+        burst["components"][0]["pivot"] = [0.5, 0.5]  # it grows from its middle
+        burst["active"] = False
+        fireworks.append(burst)
+    figures = {"name": "Figures", "components": [rect((0, 0), (6, 6), (120, 20), pivot=(0, 0)),
+                                                 {"type": "CanvasGroup"}],
+               "children": [image("StarIcon", (0, 0), (0, 11), (8, 8), "icon_star_small"),
+                            text("Stars", (0, 0), (12, 11), (60, 8), "0/300", "UpperLeft"),
+                            image("GemIcon", (0, 0), (0, 1), (9, 7), "icon_gem"),
+                            text("Gems", (0, 0), (12, 0), (60, 8), "0000", "UpperLeft")]}
+    for child in figures["children"]:
+        child["components"][0]["pivot"] = [0, 0]
+
+    def end_button(name, x, caption, op):
+        return button(name, (1, 0), (x, 6), (60, 18), "ui_button", on_click=[call(op, ".")],
+                      children=[label_on(caption)])
+    buttons = {"name": "Buttons", "active": False,
+               "components": [rect((0.5, 0.5), stretch=0), {"type": "CanvasGroup"}],
+               "children": [end_button("MenuButton", -68, "MENU", "OnClickMenuButton"),
+                            end_button("RestartButton", -6, "AGAIN", "OnClickRestartButton")]}
+    for b in buttons["children"]:
+        b["components"][0]["pivot"] = [1, 0]
+    return {"name": "Ending",
+            "components": [rect((0.5, 0.5), stretch=0), {"type": "CanvasGroup"},
+                           {"type": "Animator", "controller": "ending"},
+                           {"type": "GameEnding", "starsText": "Figures/Stars", "gemsText": "Figures/Gems"}],
+            "children": [image("Sky", (0.5, 0.5), (0, 0), (0, 0), "bg_night_sky", extra=[])] + stars + [
+                image("Moon", (1, 1), (-64, -26), (30, 30), "bg_night_moon")] + far + [
+                bottom("Glow", 0, 70, (48, 48), "ending_glow"), bottom("Gem", 0, 80, (28, 26), "ending_gem"),
+                bottom("Castle", 0, 30, (128, 88), "ending_castle"), pennant,
+                bottom("Hill", 0, 0, (384, 52), "ending_hill"), hero] + fireworks + [
+                text("TheEnd", (0.5, 1), (0, -8), (240, 22), "THE END", "UpperCenter", scale=3, color=gold),
+                text("AllLevels", (0.5, 1), (0, -34), (300, 8), "You have won every level!", "UpperCenter"),
+                text("Thanks", (0.5, 1), (0, -45), (300, 8), "Thank you for playing Gemhop!", "UpperCenter",
+                     color="#73eff7"),
+                figures, buttons]}
+
+
+# Where the fireworks burst (from the bottom middle of the screen) and in which colours;
+# tools/make_ending.py times them in the same order.
+FIREWORKS = [(-130, 118, "gold"), (104, 112, "sky"), (-84, 150, "rose"), (150, 92, "gold"), (-160, 84, "sky"),
+             (80, 150, "rose")]
 
 
 def boss_hp_panel():
@@ -300,6 +380,12 @@ def fade_panel():
     return canvas("Fade", 100, [image("Black", (0.5, 0.5), (0, 0), (0, 0), "ui_black")],
                   extra=[{"type": "CanvasGroup", "blocksRaycasts": False}, {"type": "Animator", "controller": "fade_panel"},
                          {"type": "FadePanel"}])
+
+
+def fix_sky(d):
+    """The ending's sky fills the screen."""
+    d["children"][0]["components"][0] = rect((0.5, 0.5), stretch=0)
+    return d
 
 
 def fix_fill(d):
@@ -382,6 +468,7 @@ def write(name, data):
 
 if __name__ == "__main__":
     write("LevelRig", rig())
+    write("GameEnding", fix_sky(ending()))
     write("ScorePopup", popup("ScorePopup", "100", "ScoreEarnedText", WHITE))
     write("GemSpentPopup", popup("GemSpentPopup", "-1", "GemSpentPopup", "#73eff7"))
     write("OtherDialogsManager", dialogs().dialog_layer(True))

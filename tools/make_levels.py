@@ -124,6 +124,14 @@ PLAIN = {
     "lantern": ("Lantern", "foot"),
     "fireflies": ("Fireflies", "middle"),
 }
+# A boss level's boss (it waits hidden until the character passes the `bossactivator`).
+BOSS_KINDS = {
+    "bossbug": "BossBug",
+    "bossbear": "BossBear",
+    "bossstone": "BossStone",
+    "bosskong": "BossKong",
+    "bossstrongstone": "BossStrongStone",
+}
 COINS_IN = {"RewardBox": 1, "CoinBox": 8}
 FOOD_IN = {"FoodBox", "StarBox"}
 
@@ -207,6 +215,7 @@ class Level:
         self.objects = []
         self.next_id = 1
         self.coins = 0
+        self.bosses, self.boss_activators = [], []
         self.look = look_of(level, props)
 
     # Positions in Tiled's pixels: y grows downwards from the top of the map.
@@ -359,8 +368,26 @@ class Level:
         elif kind == "spring":
             props = {"SpringJumper.jumpForce": float(s["force"])} if "force" in s else {}
             self.foot("Spring", c, r, props, name)
+        elif kind in BOSS_KINDS:
+            # It patrols between two markers; the arena's activator moves them to the view's edges.
+            props = {"Boss/Boss.leftmost": self.marker(f"{name}Left", (c - 10) * TILE, (r + 1) * TILE),
+                     "Boss/Boss.rightmost": self.marker(f"{name}Right", (c + 0.5) * TILE, (r + 1) * TILE)}
+            self.bosses.append(self.foot(BOSS_KINDS[kind], c, r, props, "Boss"))
+        elif kind == "bossactivator":
+            self.boss_activators.append(self.foot("BossActivator", c, r, {}, "BossActivator"))
         else:
             raise LayoutError(f"level {self.level}: legend '{ch}' names an unknown kind '{kind}'")
+
+    def link_boss(self):
+        """The arena's activator names the map's one boss."""
+        if not self.bosses and not self.boss_activators:
+            return
+        if len(self.bosses) != 1 or len(self.boss_activators) != 1:
+            raise LayoutError(f"level {self.level}: a boss level has one boss and one 'bossactivator' "
+                              f"({len(self.bosses)} and {len(self.boss_activators)} here)")
+        for o in self.objects:
+            if o["id"] == self.boss_activators[0]:
+                o["properties"].append(prop("BossActivator.bossGameObject", {"object": self.bosses[0]}))
 
     def solid(self, r, c):
         return 0 <= r < self.height and 0 <= c < self.width and self.rows[r][c] in SOLID
@@ -427,6 +454,7 @@ class Level:
             falling.remove((c + 1, r))
             falling.remove((c + 2, r))
             self.add("FallingPlatform", c * TILE, r * TILE, {}, f"Falling{c + 1}_{r}", 3 * TILE, TILE // 2)
+        self.link_boss()
         flags = sum(1 for o in self.objects if o["type"] == "WinningFlag")
         if flags != 1 and self.props.get("boss") != "true":
             raise LayoutError(f"level {self.level}: the map needs exactly one flag 'F'")

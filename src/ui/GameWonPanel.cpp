@@ -3,7 +3,10 @@
 #include "audio/GameSoundManager.h"
 #include "level/LevelManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Object.h"
 #include "platform/core/Reflection.h"
+#include "platform/core/Scene.h"
+#include "platform/services/Log.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
 #include "progress/GameManager.h"
@@ -70,6 +73,21 @@ void GameWonPanel::CheckStar3() {
 
 void GameWonPanel::ButtonsFadeIn() { setParameter("isButton"); }
 
+void GameWonPanel::ShowEnding() {
+    platform::Object* ending = object().findChild("Ending");
+    if (!ending) {
+        ending = object().scene().instantiate("GameEnding", {}, 0, &object());
+        if (!ending) {
+            // the buttons stay, so the player can still leave
+            platform::Log::error("GameWonPanel: the ending (template 'GameEnding') could not be made");
+            return;
+        }
+        ending->setName("Ending");
+    }
+    ending->setActive(true);
+    if (platform::Object* panel = object().findChild("Panel")) panel->setActive(false);
+}
+
 // The rate popup moves the stored level on (or switches the prompt off) itself.
 void GameWonPanel::CheckRate() {
     int level = levelNumber();
@@ -88,6 +106,7 @@ GEMHOP_COMPONENT(GameWonPanel, LevelEndPanel) {
     t.operation("CheckStar3", &GameWonPanel::CheckStar3);
     t.operation("ButtonsFadeIn", &GameWonPanel::ButtonsFadeIn);
     t.operation("CheckRate", &GameWonPanel::CheckRate);
+    t.operation("ShowEnding", &GameWonPanel::ShowEnding);
 }
 
 }  // namespace gemhop

@@ -1,14 +1,14 @@
 #pragma once
 // The panel of a won level: the run's figures, the one to three stars appearing one
 // after the other with their gems, then the Menu, Restart and Next level buttons (on
-// the last level, a message that every level is done instead of a next one).
+// the last level, the game's ending instead of a next one: ui/GameEnding).
 //
 // Made of a screen canvas with its Animator (states for the appearance, each star,
-// the buttons and the all-levels message) and the labels, stars, buttons and note as
+// the buttons and the ending that follows the last level) and the labels, stars, buttons and note as
 // children; the level run fills the figures. Life: switched off until the run is won,
 // created then (once per run); its animation calls DisplayStar1, CheckStar2,
 // CheckStar3 and ButtonsFadeIn in turn, and each star pays its gems once however often
-// its animation plays.
+// its animation plays; its all-levels state calls ShowEnding.
 #include "platform/core/Ref.h"
 #include "ui/LevelEndPanel.h"
 
@@ -35,6 +35,9 @@ public:
     void CheckStar3();
     void ButtonsFadeIn();
     void CheckRate();
+    // After the last level: the panel gives way to the game's ending (the template
+    // "GameEnding", made here the first time it is wanted, as the panel's child "Ending").
+    void ShowEnding();
 
 private:
     int starsEarned() const;

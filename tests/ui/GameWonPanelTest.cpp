@@ -213,18 +213,47 @@ TEST(GameOverPanel, ALostRunReportsItsEndOnceWhenThePanelFirstShowsAndTheButtonW
                                }));
 }
 
-TEST(WonPanel, TheLastLevelSaysEveryLevelIsDoneInsteadOfGoingOn) {
-    FlagLevel l(100, [](KeyValueStore& s) { s.setInt("levelsUnlocked", 100); });
+TEST(WonPanel, TheLastLevelPlaysTheEndingInsteadOfGoingOnAndItsMenuLeadsToTheMap) {
+    FlagLevel l(100, [](KeyValueStore& s) {
+        s.setInt("levelsUnlocked", 100);
+        s.setInt("starsLevel_1", 3);
+        s.setInt("starsLevel_99", 2);
+    });
     l.startPlay();
     l.winWith(3, 3);
     l.letPanelPlay();
+    EXPECT_EQ(l.wonPanelObject()->findChild("Ending"), nullptr);  // made only when it is wanted
     l.tap("GameWon/Panel/Buttons/NextButton");
     l.h.stepSeconds(1);
     EXPECT_FALSE(l.lm->loadingNextLevel);
     EXPECT_EQ(l.h.engine().scenes().activeName(), "100");
-    EXPECT_TRUE(l.wonPanelObject()->findChild("Panel/AllLevels")->activeSelf());
-    EXPECT_FALSE(l.wonPanelObject()->findChild("Panel/Buttons/NextButton")->activeSelf());
-    EXPECT_TRUE(l.wonPanelObject()->findChild("Panel/Buttons/MenuButton")->activeSelf());
+    Object* ending = l.wonPanelObject()->findChild("Ending");
+    ASSERT_NE(ending, nullptr);
+    EXPECT_TRUE(ending->activeSelf());
+    EXPECT_FALSE(l.wonPanelObject()->findChild("Panel")->activeSelf());
+    // the figures are the whole game's: every level's best stars, the gems after this win's six
+    EXPECT_EQ(ending->findChild("Figures/Stars")->getComponent<Text>()->text, "8/300");
+    EXPECT_EQ(ending->findChild("Figures/Gems")->getComponent<Text>()->text, "0006");
+    EXPECT_FALSE(ending->findChild("Buttons")->activeSelf());  // nothing to press while it arrives
+
+    l.h.stepSeconds(8);  // the arrival is over; the celebration loops
+    auto* anim = ending->getComponent<Animator>();
+    EXPECT_EQ(anim->currentStateName(), "celebrate");
+    EXPECT_TRUE(ending->findChild("Buttons")->activeSelf());
+    EXPECT_TRUE(ending->findChild("Hero/Rest")->activeSelf() || ending->findChild("Hero/Jump")->activeSelf());
+    EXPECT_FALSE(ending->findChild("Hero/Walk0")->activeSelf());
+    int bursts = 0;
+    for (int step = 0; step < 360; ++step) {  // one round of fireworks
+        l.h.step();
+        for (int n = 1; n <= 6; ++n)
+            if (ending->findChild("Burst" + std::to_string(n))->activeSelf()) bursts |= 1 << n;
+    }
+    EXPECT_EQ(bursts, 0b1111110);
+    EXPECT_EQ(l.h.engine().scenes().activeName(), "100");
+
+    l.tap("GameWon/Ending/Buttons/MenuButton");
+    l.h.stepSeconds(1.5);
+    EXPECT_EQ(l.h.engine().scenes().activeName(), "0B");
 }
 
 }  // namespace

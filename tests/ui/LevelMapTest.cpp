@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Ui.h"
 #include "progress/DataManager.h"
 #include "progress/GameManager.h"
 #include "support/AnalyticsLog.h"
@@ -23,6 +24,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 using namespace gemhop;
 using namespace gemhop::platform;
@@ -130,6 +132,53 @@ TEST(LevelMap, TheIceWorldHasItsOwnLockAndAFreshStartOpensOnlyLevelOne) {
     m.tap("LevelSelection/World5/Buttons/ArrowLeft");
     m.h.stepSeconds(0.7);
     EXPECT_NEAR(m.cameraX(), 12.0f + 24.0f * 3, 0.01f);
+}
+
+TEST(LevelMap, EachWorldViewShowsItsTwentyLevelsAndAFinishedGameHasThemAllOpen) {
+    std::map<std::string, int> stored{{"levelsUnlocked", 101}};  // the last level won
+    for (int level = 1; level <= 100; ++level) stored["starsLevel_" + std::to_string(level)] = 3;
+    Map m(stored);
+    EXPECT_EQ(m.h.get<Text>("LevelSelection/HUD/Stars/Count")->text, "300/300");
+    EXPECT_EQ(m.h.get<Animator>("LevelSelection")->currentStateName(), "LevelSelection_4to5");
+    m.h.stepSeconds(0.8);
+    Rect screen;
+    ASSERT_TRUE(Ui::screenRectOf(*m.h.find("LevelSelection/HUD"), screen));
+    for (int world = 5; world >= 1; --world) {
+        SCOPED_TRACE(world);
+        EXPECT_NEAR(m.cameraX(), 12.0f + 24.0f * static_cast<float>(world - 1), 0.01f);
+        Object* buttons = m.h.find("LevelSelection/World" + std::to_string(world) + "/Buttons");
+        ASSERT_NE(buttons, nullptr);
+        std::vector<Rect> placed;
+        int next = 20 * (world - 1) + 1;
+        for (auto& child : buttons->children()) {
+            auto* b = child->getComponent<Level_Button>();
+            if (!b) continue;
+            EXPECT_EQ(b->level_no, next++);
+            // on screen, clear of the others, open with its stars and caption
+            Rect r;
+            ASSERT_TRUE(Ui::screenRectOf(*child, r)) << b->level_no;
+            EXPECT_TRUE(r.x >= screen.x && r.y >= screen.y && r.right() <= screen.right() &&
+                        r.bottom() <= screen.bottom())
+                << b->level_no;
+            for (const Rect& other : placed)
+                EXPECT_FALSE(r.x < other.right() && other.x < r.right() && r.y < other.bottom() &&
+                             other.y < r.bottom())
+                    << b->level_no;
+            placed.push_back(r);
+            EXPECT_TRUE(b->unlocked) << b->level_no;
+            EXPECT_TRUE(b->star_object->activeSelf()) << b->level_no;
+            EXPECT_EQ(b->star_image->sprite.name, "map_stars_3") << b->level_no;
+            EXPECT_TRUE(b->textLevel->object().activeSelf()) << b->level_no;
+            // a level in the build can be started
+            EXPECT_EQ(b->myButton->interactable, m.h.engine().scenes().exists(std::to_string(b->level_no)))
+                << b->level_no;
+        }
+        EXPECT_EQ(next, 20 * world + 1);
+        if (world > 1) {
+            m.tap("LevelSelection/World" + std::to_string(world) + "/Buttons/ArrowLeft");
+            m.h.stepSeconds(0.7);
+        }
+    }
 }
 
 TEST(LevelMap, ALevelButtonIsLoggedFadesTheMusicAndLoadsThatLevelByName) {
