@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <system_error>
 
@@ -15,8 +16,17 @@ namespace fs = std::filesystem;
 using namespace platform;
 
 FuzzGame& FuzzGame::instance() {
-    static FuzzGame game;
-    return game;
+    // Never destroyed: libFuzzer ends the process with exit(), and an engine torn down among the
+    // static objects would reach for ones already gone. Only the folders are removed.
+    static FuzzGame* game = [] {
+        auto* g = new FuzzGame();
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(game->root_, ec);
+        });
+        return g;
+    }();
+    return *game;
 }
 
 FuzzGame::FuzzGame() {
@@ -40,12 +50,6 @@ FuzzGame::FuzzGame() {
     config.seed = 1;
     engine_ = std::make_unique<Engine>(config);
     engine_->scenes().registerBuilder("fuzz-empty", [](Scene&) {});
-}
-
-FuzzGame::~FuzzGame() {
-    engine_.reset();
-    std::error_code ec;
-    fs::remove_all(root_, ec);
 }
 
 fs::path FuzzGame::writeFile(const std::string& name, std::string_view bytes) const {

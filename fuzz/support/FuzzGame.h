@@ -2,7 +2,8 @@
 // What the fuzz programs that need the game share: one headless engine for the process, on a
 // data folder of its own that shows the game's data (every folder linked to the real one) beside
 // a scenes folder where an input can be put as a scene file, and a data directory for the store
-// and caches. Both folders are made at the first use and removed when the process ends.
+// and caches. Both folders are made at the first use and removed when the process ends; the
+// engine is left to the end of the process (never torn down among the static objects).
 //
 // The engine lives for the whole process: each input loads its scene into it in turn, as a
 // player's run loads scene after scene. The log is quiet (a fuzz run would print every fault the
@@ -31,8 +32,6 @@ public:
     // Loads a scene built in code (an empty one), so the next input starts from nothing.
     void reset();
     void step(int frames);
-
-    ~FuzzGame();
 
 private:
     FuzzGame();

@@ -74,6 +74,9 @@ TEST(CacheFile, AKilledWriterNeverLeavesAHalfFile) {
             for (char version = 'a';; version = version == 'z' ? 'a' : version + 1)
                 CacheFile::write(file, std::string(size, version), error);
         }
+        // The kill comes once the writer has begun: a slow start (as under the thread checker)
+        // could otherwise kill every writer before it has made its folder.
+        for (int wait = 0; wait < 1000 && !fs::exists(dir); ++wait) ::usleep(5000);
         ::usleep(static_cast<useconds_t>(20000 + round * 7000));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);

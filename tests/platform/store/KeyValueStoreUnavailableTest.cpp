@@ -194,6 +194,7 @@ TEST(KeyValueStoreUnavailable, ADiskThatFillsDuringTheSessionShowsANoticeUntilAF
         s.setInt("gemsOwned", 2);
         EXPECT_FALSE(s.flush());
         EXPECT_EQ(SystemNotice::line("store"), "Progress cannot be saved right now");
+        EXPECT_EQ(log.count(LogType::Error), 1) << "the log says the save failed";
     }
     EXPECT_TRUE(s.flush());
     EXPECT_EQ(SystemNotice::line("store"), "");
