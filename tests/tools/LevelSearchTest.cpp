@@ -1,6 +1,7 @@
 // The replay search on small maps of its own (fixtures/*.tmj, drawn by make_fixtures.py): it
-// finds a winning input through pits, past walkers and over a wall under water; what it
-// writes wins again in a fresh run; the checker's run reports how a replay ended.
+// finds a winning input through pits, past walkers and over a wall under water, and one that
+// takes every coin (a box knocked three times among them); what it writes wins again in a
+// fresh run; the checker's run reports how a replay ended and names the coins and boxes left.
 #include "LevelRun.h"
 #include "ReplayCheck.h"
 #include "ReplayFile.h"
@@ -34,7 +35,7 @@ int changes(const std::vector<Controls>& track) {
     return n;
 }
 
-std::optional<Found> search(const std::string& map, SearchGoal goal) {
+std::optional<Found> search(const std::string& map, SearchGoal goal, double seconds = 120) {
     LevelRun root({kLevel, fixture(map)});
     if (!root.runUntilPlay(600)) return std::nullopt;
     std::string error;
@@ -45,7 +46,7 @@ std::optional<Found> search(const std::string& map, SearchGoal goal) {
     SearchOptions options;
     options.goal = goal;
     options.jobs = 2;
-    options.seconds = 120;
+    options.seconds = seconds;
     SearchResult result = ReplaySearch(root, options).run();
     if (!result.found) return std::nullopt;
     Found f{root.frame(), result.track, result.end, changes(result.track), 0};
@@ -113,6 +114,45 @@ TEST(LevelSearch, TheCheckersRunSaysHowAReplayEnded) {
     EXPECT_TRUE(won.missed.empty());
     ASSERT_EQ(won.storedStars.size(), 100u);
     EXPECT_EQ(won.storedStars[6], 1);
+}
+
+TEST(LevelSearch, TakesEveryCoinWithTheBoxKnockedToTheEnd) {
+    auto found = search("coins", SearchGoal::AllCoins, 240);
+    ASSERT_TRUE(found) << "no run with every coin found";
+    EXPECT_TRUE(found->end.won);
+    EXPECT_EQ(found->end.coinsRegistered, 3 + 3 + 3 + 2);  // the row, the column, the box's knocks, over the step
+    EXPECT_EQ(found->end.coins, found->end.coinsRegistered);
+
+    ReplayFile file;
+    file.events = ReplayFile::eventsFor(found->firstFrame + 1, found->track);
+    ReplayOutcome again = replay("coins", file);
+    EXPECT_TRUE(again.won);
+    EXPECT_EQ(again.end.stars, 3);
+    EXPECT_TRUE(again.missed.empty());
+}
+
+TEST(LevelSearch, TheLedgerNamesEachCoinAndBoxLeft) {
+    // Running right under everything: the row is taken on the way, the column and the coins
+    // over the step are passed, and the box keeps all three of its knocks.
+    ReplayFile runRight;
+    runRight.events = ReplayFile::eventsFor(150, std::vector<Controls>(1, control::Right));
+    runRight.events.pop_back();
+    ReplayOutcome run = replay("coins", runRight);
+    ASSERT_FALSE(run.won);  // the step stops it; the clock runs out
+    EXPECT_EQ(run.end.coins, 3);
+    int coinsMissed = 0, boxes = 0;
+    for (const auto& m : run.missed) {
+        if (m.what.rfind("coin box", 0) == 0) {
+            ++boxes;
+            EXPECT_EQ(m.coins, 3) << m.what;
+            EXPECT_NE(m.what.find("3 coins left"), std::string::npos) << m.what;
+        } else {
+            ++coinsMissed;
+            EXPECT_EQ(m.coins, 1);
+        }
+    }
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(coinsMissed, 5);
 }
 
 }  // namespace

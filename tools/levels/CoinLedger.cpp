@@ -1,5 +1,6 @@
 #include "CoinLedger.h"
 
+#include "CoinSources.h"
 #include "SceneProbe.h"
 
 #include "platform/core/Transform.h"
@@ -11,7 +12,6 @@ namespace gemhop::levels {
 using namespace platform;
 
 namespace {
-constexpr int kCoinReward = 1;       // RewardBox's RewardType::Coin
 constexpr float kReach = 2.5f;       // from the character's feet: its body, even super, and a coin's size
 }  // namespace
 
@@ -21,7 +21,7 @@ CoinLedger::CoinLedger(const Scene& scene) {
         coins_.push_back({Ref<Object>(&c->object()), c->object().path(), at.x, at.y, c->object().activeInHierarchy()});
     }
     for (Component* c : SceneProbe::components(scene, "RewardBox")) {
-        if (SceneProbe::fieldOr<int>(*c, "rewardtype", 0) != kCoinReward) continue;
+        if (!CoinSources::paysCoins(*c)) continue;
         Vec3 at = c->object().transform().position();
         boxes_.push_back({Ref<Component>(c), c->object().path(), at.x, at.y});
         boxes_.back().read();
@@ -29,11 +29,13 @@ CoinLedger::CoinLedger(const Scene& scene) {
 }
 
 void CoinLedger::Box::read() {
+    // A box gone from the scene keeps what was last read of it.
     Component* c = box.get();
-    if (!c) return;
-    knocksLeft = SceneProbe::fieldOr<int>(*c, "knocksLeft", 0);
-    hidden = SceneProbe::fieldOr<bool>(*c, "isHidden", false);
-    expired = SceneProbe::fieldOr<bool>(*c, "expired", false);
+    if (!c || c->destroyed()) return;
+    CoinSources::Box now = CoinSources::read(c);
+    knocksLeft = now.exhausted ? 0 : now.knocksLeft;
+    hidden = now.hidden;
+    timeUp = now.timeUp;
 }
 
 void CoinLedger::observe(const RunStatus& status) {
@@ -64,9 +66,9 @@ std::vector<CoinLedger::Missed> CoinLedger::missed() const {
     for (const Box& b : boxes_) {
         int left = b.knocksLeft;
         if (left <= 0) continue;
-        std::string what = b.hidden ? "hidden coin box" : "coin box";
-        if (b.expired) what += ", ran out of time";
-        else what += ", " + std::to_string(left) + (left == 1 ? " knock left" : " knocks left");
+        std::string what = b.hidden ? "hidden coin box" : left == 1 && !b.timeUp ? "box" : "coin box";
+        what += ", " + std::to_string(left) + (left == 1 ? " coin left" : " coins left");
+        if (b.timeUp) what += " when its time ran out";
         out.push_back({b.name, b.x, b.y, left, what});
     }
     return out;

@@ -25,7 +25,7 @@ public:
         std::string name;  // the object's path
         float x = 0, y = 0;
         int coins = 1;
-        std::string what;  // "coin", "coin box", "hidden coin box", with why
+        std::string what;  // "coin", "box", "coin box", "hidden coin box", with why
     };
 
     explicit CoinLedger(const platform::Scene& scene);
@@ -48,7 +48,7 @@ private:
         float x = 0, y = 0;
         // As last seen: a box that leaves the view goes with its group.
         int knocksLeft = 0;
-        bool hidden = false, expired = false;
+        bool hidden = false, timeUp = false;
         void read();
     };
 

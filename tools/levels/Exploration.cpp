@@ -2,10 +2,11 @@
 
 #include "ForkPool.h"
 #include "SceneProbe.h"
+#include "TargetPlan.h"
 
 #include "platform/core/Transform.h"
-#include "platform/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -16,9 +17,9 @@ using namespace platform;
 
 namespace {
 
-constexpr int kCoinBoxReward = 1;
 constexpr double kHeadForTarget = 0.6;  // the share of moves that head for the target
 constexpr double kRepeat = 0.45;        // the share of moves that repeat the one before
+constexpr double kPlan = 0.5;           // the share of moves near a box or coin that are a plan for it
 constexpr int kMinMovesPerWay = 4;
 
 bool isOpen(const Target& t) {
@@ -26,8 +27,7 @@ bool isOpen(const Target& t) {
     if (!c || c->destroyed()) return false;
     switch (t.kind) {
         case Target::Coin: return c->object().activeInHierarchy();
-        case Target::CoinBox:
-            return SceneProbe::fieldOr<int>(*c, "knocksLeft", 0) > 0 && !SceneProbe::fieldOr<bool>(*c, "expired", false);
+        case Target::CoinBox: return CoinSources::read(c).payable() > 0;
         case Target::Boss: return SceneProbe::fieldOr<float>(*c, "currentHP", 0) > 0;
         case Target::Flag: return true;
     }
@@ -40,19 +40,25 @@ void Exploration::findTargets() {
     const Scene& scene = run_.engine().scene();
     targets_.clear();
     if (goal_ == SearchGoal::AllCoins) {
+        coins_.find(scene, run_.status().coinsRegistered);
         for (Component* c : SceneProbe::components(scene, "CollectableCoin")) targets_.push_back({Target::Coin, Ref<Component>(c)});
-        for (Component* c : SceneProbe::components(scene, "RewardBox"))
-            if (SceneProbe::fieldOr<int>(*c, "rewardtype", 0) == kCoinBoxReward) targets_.push_back({Target::CoinBox, Ref<Component>(c)});
+        for (const auto& box : coins_.boxes()) targets_.push_back({Target::CoinBox, box});
     }
     for (Component* c : SceneProbe::components(scene, "Boss"))
         if (!SceneProbe::field(*c, "currentHP").is_null()) targets_.push_back({Target::Boss, Ref<Component>(c)});
     for (Component* c : SceneProbe::components(scene, "WinningFlag")) targets_.push_back({Target::Flag, Ref<Component>(c)});
 }
 
+RunStatus Exploration::status() const {
+    RunStatus s = run_.status();
+    if (goal_ == SearchGoal::AllCoins)
+        s.coinsLost = std::max(0, s.coinsRegistered - s.coins - coins_.obtainable(CoinSources::reachLeft()) - coins_.unaccounted());
+    return s;
+}
+
 const Target* Exploration::nextTarget(const RunStatus& s) const {
     // What lies behind the view cannot be reached any more: the character stays on screen.
-    float viewLeft = -std::numeric_limits<float>::infinity();
-    if (Camera* cam = Camera::main()) viewLeft = cam->viewBounds().x;
+    float viewLeft = CoinSources::reachLeft();
     const Target* best = nullptr;
     float bestDistance = std::numeric_limits<float>::infinity();
     for (int pass = 0; pass < 2 && !best; ++pass) {
@@ -104,24 +110,52 @@ int Exploration::chooseMove(std::mt19937& rng, const RunStatus& s, int previous)
     return pickMove(rng);
 }
 
-std::vector<Step> Exploration::explore(std::mt19937& rng, int count) {
-    std::vector<Step> steps;
+RunStatus Exploration::play(Controls c, Way& way) {
+    run_.hold(c);
+    run_.step();
+    way.controls.push_back(c);
+    return run_.status();
+}
+
+bool Exploration::tryPlan(std::mt19937& rng, const RunStatus& s, Way& way) {
+    if (goal_ != SearchGoal::AllCoins) return false;
+    std::uniform_real_distribution<double> u(0, 1);
+    if (u(rng) >= kPlan) return false;
+    // The collectable nearest ahead that a plan can get from here.
+    const Target* target = nextTarget(s);
+    if (!target || (target->kind != Target::Coin && target->kind != Target::CoinBox)) return false;
+    auto kind = target->kind == Target::CoinBox ? TargetPlan::Kind::KnockBox : TargetPlan::Kind::ReachCoin;
+    if (!TargetPlan::worthTrying(kind, *target->component, s)) return false;
+    TargetPlan plan(kind, target->component);
+    RunStatus now = s;
+    while (auto c = plan.next(now)) {
+        now = play(*c, way);
+        if (now.won || now.lost) break;
+    }
+    return true;
+}
+
+Way Exploration::explore(std::mt19937& rng, int count) {
+    Way way;
     int previous = -1;
     for (int i = 0; i < count; ++i) {
         RunStatus s = run_.status();
-        int m = chooseMove(rng, s, previous);
-        const Move& move = moves()[m];
-        for (int f = 0; f < move.frames; ++f) {
-            run_.hold(move.at(f));
-            run_.step();
-            s = run_.status();
-            if (s.won || s.lost) break;
+        if (tryPlan(rng, s, way)) {
+            previous = -1;
+        } else {
+            int m = chooseMove(rng, s, previous);
+            const Move& move = moves()[m];
+            for (int f = 0; f < move.frames; ++f) {
+                s = play(move.at(f), way);
+                if (s.won || s.lost) break;
+            }
+            previous = m;
         }
-        steps.push_back({static_cast<std::int16_t>(m), s});
-        if (s.won || s.lost) break;
-        previous = m;
+        s = status();
+        way.steps.push_back(s);
+        if (s.won || s.lost || s.coinsLost > 0) break;
     }
-    return steps;
+    return way;
 }
 
 void Exploration::exploreFrom(const std::vector<Controls>& track, int ways, std::uint64_t seed, int fd, double timeoutSeconds) {
@@ -134,29 +168,40 @@ void Exploration::exploreFrom(const std::vector<Controls>& track, int ways, std:
             [&](int out) {
                 std::mt19937 rng(static_cast<std::uint32_t>(seed * 7919 + static_cast<std::uint64_t>(w)));
                 std::uniform_int_distribution<int> length(kMinMovesPerWay, 3 * kMinMovesPerWay);
-                std::vector<Step> steps = explore(rng, length(rng));
-                std::int32_t n = static_cast<std::int32_t>(steps.size());
+                Way way = explore(rng, length(rng));
+                std::int32_t n = static_cast<std::int32_t>(way.steps.size());
+                std::int32_t frames = static_cast<std::int32_t>(way.controls.size());
                 ForkPool::writeAll(out, &n, sizeof n);
-                ForkPool::writeAll(out, steps.data(), steps.size() * sizeof(Step));
+                ForkPool::writeAll(out, way.steps.data(), way.steps.size() * sizeof(RunStatus));
+                ForkPool::writeAll(out, &frames, sizeof frames);
+                ForkPool::writeAll(out, way.controls.data(), way.controls.size() * sizeof(Controls));
             },
             timeoutSeconds);
         if (done.ok && !ForkPool::writeAll(fd, done.output.data(), done.output.size())) return;
     }
 }
 
-std::vector<std::vector<Step>> Exploration::readRecords(const std::string& bytes) {
-    std::vector<std::vector<Step>> out;
+std::vector<Way> Exploration::readRecords(const std::string& bytes) {
+    std::vector<Way> out;
     size_t at = 0;
-    while (at + sizeof(std::int32_t) <= bytes.size()) {
+    // A count, then that many items; false when the bytes end first.
+    auto readList = [&](auto& list) {
+        using Item = typename std::decay_t<decltype(list)>::value_type;
         std::int32_t n = 0;
+        if (at + sizeof n > bytes.size()) return false;
         std::memcpy(&n, bytes.data() + at, sizeof n);
         at += sizeof n;
-        size_t size = static_cast<size_t>(n) * sizeof(Step);
-        if (n < 0 || at + size > bytes.size()) break;
-        std::vector<Step> steps(static_cast<size_t>(n));
-        std::memcpy(steps.data(), bytes.data() + at, size);
+        size_t size = static_cast<size_t>(n) * sizeof(Item);
+        if (n < 0 || at + size > bytes.size()) return false;
+        list.resize(static_cast<size_t>(n));
+        std::memcpy(list.data(), bytes.data() + at, size);
         at += size;
-        out.push_back(std::move(steps));
+        return true;
+    };
+    while (at < bytes.size()) {
+        Way way;
+        if (!readList(way.steps) || !readList(way.controls)) break;
+        out.push_back(std::move(way));
     }
     return out;
 }

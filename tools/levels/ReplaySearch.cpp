@@ -29,17 +29,28 @@ SearchResult ReplaySearch::run() {
     cells.offer(root_.status(), {});
 
     ForkPool pool(options_.jobs, kRunTimeout);
-    std::map<int, std::vector<Controls>> started;  // each run's starting track, by run id
-    double nextReport = kProgressEvery;
 
-    auto consider = [&](const std::vector<Controls>& base, const std::vector<Step>& steps) {
-        std::vector<Controls> track = base;
-        for (const Step& step : steps) {
-            moves()[step.move].appendTo(track);
-            const RunStatus& s = step.status;
-            // A move ends early when the run does: cut the track where it ended.
-            track.resize(static_cast<size_t>(s.frame - root_.status().frame));
-            if (s.lost) return;
+    struct Started {
+        size_t cell;
+        std::vector<Controls> track;
+    };
+    std::map<int, Started> started;  // each run's cell and starting track, by run id
+    double nextReport = kProgressEvery;
+    const int rootFrame = root_.status().frame;
+
+    // Keeps the places a way reached; the count of new ones.
+    auto consider = [&](const std::vector<Controls>& base, const Way& way) {
+        int kept = 0;
+        for (const RunStatus& s : way.steps) {
+            // The track up to this step: the base and the way's frames so far (a move ends
+            // early when the run does, so the track is cut where it ended).
+            size_t length = static_cast<size_t>(s.frame - rootFrame);
+            if (length < base.size() || length > base.size() + way.controls.size()) return kept;
+            if (s.lost) return kept;
+            // All coins wanted: a run that lost one for good can never reach the goal.
+            if (options_.goal == SearchGoal::AllCoins && s.coinsLost > 0 && !s.won) return kept;
+            std::vector<Controls> track = base;
+            track.insert(track.end(), way.controls.begin(), way.controls.begin() + static_cast<long>(length - base.size()));
             if (s.won) {
                 if (reached(s, options_.goal) && (!result.found || s.frame < result.end.frame)) {
                     result.found = true;
@@ -48,30 +59,33 @@ SearchResult ReplaySearch::run() {
                 } else if (!result.bestWin || s.coins > result.bestWin->status.coins) {
                     result.bestWin = Cell{cells.keyOf(s), s, track, 0};
                 }
-                return;
+                return kept;
             }
-            cells.offer(s, track);
+            kept += cells.offer(s, track);
         }
+        return kept;
     };
 
     while (!result.found && since(start) < options_.seconds) {
         while (pool.running() < pool.capacity()) {
-            Cell& cell = cells.pick(rng);
+            size_t cell = cells.pick(rng);
             std::uint64_t seed = rng();
-            std::vector<Controls> track = cell.track;
+            std::vector<Controls> track = cells[cell].track;
             int ways = options_.waysPerRun;
             int id = pool.start([this, track, ways, seed](int fd) {
                 exploration_.exploreFrom(track, ways, seed, fd, kRunTimeout);
             });
-            started.emplace(id, std::move(track));
+            started.emplace(id, Started{cell, std::move(track)});
         }
         for (ForkPool::Done& done : pool.wait()) {
             auto it = started.find(done.id);
             if (it == started.end()) continue;
-            for (const auto& steps : Exploration::readRecords(done.output)) {
-                consider(it->second, steps);
+            int kept = 0;
+            for (const Way& way : Exploration::readRecords(done.output)) {
+                kept += consider(it->second.track, way);
                 ++result.ways;
             }
+            cells.yielded(it->second.cell, kept);
             started.erase(it);
         }
         if (options_.progress && since(start) >= nextReport) {

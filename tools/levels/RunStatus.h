@@ -17,6 +17,7 @@ struct RunStatus {
     bool inWater = false;
     int coins = 0;            // taken in this run
     int coinsRegistered = 0;  // the coins the level offers
+    int coinsLost = 0;        // behind the view or in a box run out: out of reach for good (the search counts them)
     int score = 0;
     int stars = 0;            // once won
     float timeLeft = 0;       // seconds on the clock

@@ -12,6 +12,7 @@ constexpr float kRising = 0.5f;  // vertical speed above which the character cou
 constexpr double kTierFall = 0.08;  // each step of progress below the best weighs this much less
 constexpr double kFrontierReach = 5.0;  // units behind the furthest cell at which the weight falls to 1/e
 constexpr double kAnywhere = 0.03;      // the weight every cell keeps, however far behind
+constexpr double kBarren = 0.6;         // each pick that found nothing new weighs this much less
 }  // namespace
 
 int SearchCells::progressOf(const RunStatus& s, SearchGoal goal) {
@@ -60,7 +61,7 @@ void SearchCells::reweigh() {
         double tier = std::pow(kTierFall, top - c.key.progress);
         double behind = furthest[c.key.progress] - c.status.x;
         double frontier = std::exp(-behind / kFrontierReach) + kAnywhere;
-        double fresh = 1.0 / std::sqrt(1.0 + c.picked);
+        double fresh = 1.0 / std::sqrt(1.0 + c.picked) * std::pow(kBarren, c.barren);
         double footing = c.key.air == 0 ? 1.5 : 1.0;
         double power = c.key.super ? 1.5 : 1.0;
         sum += std::max(1e-12, tier * frontier * fresh * footing * power);
@@ -69,7 +70,7 @@ void SearchCells::reweigh() {
     dirty_ = false;
 }
 
-Cell& SearchCells::pick(std::mt19937& rng) {
+size_t SearchCells::pick(std::mt19937& rng) {
     // Pick counts change the weights only a little at a time: weigh again when cells were
     // added, or every few picks.
     if (dirty_ || cumulative_.size() != cells_.size()) reweigh();
@@ -78,7 +79,13 @@ Cell& SearchCells::pick(std::mt19937& rng) {
     i = std::min(i, cells_.size() - 1);
     Cell& c = cells_[i];
     if (++c.picked % 4 == 0) dirty_ = true;
-    return c;
+    return i;
+}
+
+void SearchCells::yielded(size_t cell, int placesKept) {
+    if (cell >= cells_.size() || placesKept > 0) return;
+    ++cells_[cell].barren;
+    dirty_ = true;
 }
 
 const Cell* SearchCells::best() const {

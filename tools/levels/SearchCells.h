@@ -6,7 +6,8 @@
 //
 // Made of: the cells in the order found, an index by key, and the weights they are picked
 // by. Life: offer() every place a run passes; pick() chooses where to go on from: mostly the
-// furthest cells of the furthest progress, less often the ones already picked many times, now
+// furthest cells of the furthest progress, less often the ones already picked many times or
+// whose ways led nowhere new (a dead end: a box about to run out, a ledge with no way on), now
 // and then any (a way round may start behind).
 #include "Controls.h"
 #include "RunStatus.h"
@@ -42,6 +43,7 @@ struct Cell {
     RunStatus status;
     std::vector<Controls> track;  // from the first frame of play
     int picked = 0;
+    int barren = 0;  // picks whose ways found no new place
 };
 
 class SearchCells {
@@ -53,8 +55,11 @@ public:
 
     // Keeps the place if it is new, or reached sooner than before. True when kept.
     bool offer(const RunStatus& s, const std::vector<Controls>& track);
-    // A cell to go on from; its pick count grows.
-    Cell& pick(std::mt19937& rng);
+    // A cell to go on from (its index); its pick count grows.
+    size_t pick(std::mt19937& rng);
+    Cell& operator[](size_t i) { return cells_[i]; }
+    // What the ways from a picked cell found: no new place makes it weigh less.
+    void yielded(size_t cell, int placesKept);
 
     size_t size() const { return cells_.size(); }
     const std::vector<Cell>& cells() const { return cells_; }
