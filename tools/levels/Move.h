@@ -31,9 +31,10 @@ struct Move {
 
 namespace move_table {
 using namespace control;
-// Runs and waits, hops, jumps of three heights, in each direction, and the throws.
-inline constexpr std::array<Move, 18> kMoves{{
-    {Right, 8},           {Left, 8},            {None, 8},           {None, 30},
+// Runs and waits (a long one lets a lift come round or carry the character), hops, jumps of
+// three heights, in each direction, and the throws.
+inline constexpr std::array<Move, 19> kMoves{{
+    {Right, 8},           {Left, 8},            {None, 8},           {None, 30},          {None, 90},
     {Right, 12, 3},       {Right, 18, 8},       {Right, 26, 16},     {Right, 34, 26},
     {None, 12, 3},        {None, 22, 10},       {None, 34, 26},
     {Left, 12, 3},        {Left, 22, 10},       {Left, 34, 26},
