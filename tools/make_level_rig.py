@@ -144,9 +144,11 @@ def hud():
 
 def ready_banner():
     return canvas("Ready", 20, [
-        image("Banner", (0.5, 0.5), (0, 8), (160, 44), "ui_panel", children=[
-            text("Title", (0.5, 1), (0, -8), (150, 14), "GET READY!", "UpperCenter", scale=2),
-            text("Hint", (0.5, 0), (0, 6), (150, 8), "Run, jump and reach the flag", "LowerCenter"),
+        image("Banner", (0.5, 0.5), (0, 8), (232, 44), "ui_panel", children=[
+            text("Title", (0.5, 1), (0, -8), (222, 14), "GET READY!", "UpperCenter", scale=2),
+            # the player's keys, as rebound on the options screen
+            text("Hint", (0.5, 0), (0, 6), (222, 8), "Run, jump and reach the flag", "LowerCenter",
+                 extra=[{"type": "KeyHint", "format": "{right} runs - {jump} jumps - {fire} throws"}]),
         ]),
     ], extra=[{"type": "CanvasGroup", "blocksRaycasts": False}, {"type": "Animator", "controller": "ready_banner"}])
 
@@ -165,13 +167,16 @@ def pause_panel():
     def panel_button(name, y, caption, target_op):
         return button(name, (0.5, 1), (0, y), (96, 18), "ui_button", on_click=[call(target_op, "Paused")],
                       children=[label_on(caption)])
+    options = button("OptionsButton", (0.5, 1), (0, -96), (96, 18), "ui_button", on_click=[call("Open", "Options")],
+                     children=[label_on("OPTIONS")])
     return canvas("Paused", 30, [
         image("Dim", (0.5, 0.5), (0, 0), (0, 0), "ui_black", extra=[]),
-        image("Panel", (0.5, 0.5), (0, 0), (128, 120), "ui_panel", raycast=True, children=[
+        image("Panel", (0.5, 0.5), (0, 0), (128, 142), "ui_panel", raycast=True, children=[
             text("Title", (0.5, 1), (0, -8), (120, 14), "PAUSED", "UpperCenter", scale=2),
             panel_button("ResumeButton", -30, "RESUME", "OnClickResumeButton"),
             panel_button("RestartButton", -52, "RESTART", "OnClickRestartButton"),
             panel_button("MenuButton", -74, "MENU", "OnClickMenuButton"),
+            options,
             button("SoundButton", (0.5, 0), (0, 6), (18, 16), "icon_sound_on", on_click=[call("SetSound")]),
         ]),
     ], extra=[{"type": "CanvasGroup"}, {"type": "Animator", "controller": "pause_panel"}, {"type": "PausedPanel"}],
@@ -436,7 +441,8 @@ def rig():
     return {"name": "LevelRig",
             "children": [camera, level, bottom_shredder, hud(), boss_hp_panel(), ready_banner(), hurry_up(), fix_fill(pause_panel()),
                          fix_fill(revive_panel()), fix_fill(game_over_panel()), fix_fill(game_won_panel()),
-                         {"template": "OtherDialogsManager"}] + dialogs().level_popups() + [fix_fill(fade_panel())]}
+                         {"template": "OtherDialogsManager"}] + dialogs().level_popups() +
+                        [{"template": "Options"}, fix_fill(fade_panel())]}
 
 
 def dialogs():

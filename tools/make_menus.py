@@ -2,7 +2,7 @@
 """Writes the main menu and the level map: their pictures (data/art/menu), their animation
 controllers (data/anim/menu) and the two scenes (data/scenes/0A.json, 0B.json); and the
 pictures and animations of the dialogs and popups (data/art/ui/dialogs.art,
-data/anim/ui/dialogs). The dialogs' objects are templates that tools/make_level_rig.py writes.
+data/anim/ui/dialogs); and the options screen (data/templates/ui/Options.json). The dialogs' objects are templates that tools/make_level_rig.py writes.
 
     python3 tools/make_menus.py            write everything
     python3 tools/make_menus.py --preview  also save PNG previews of the pictures in /tmp
@@ -22,6 +22,7 @@ import anims  # noqa: E402
 import dialog_art  # noqa: E402
 import dialogs  # noqa: E402
 import layout  # noqa: E402
+import options  # noqa: E402
 import scenes  # noqa: E402
 import ui_art  # noqa: E402
 import worlds  # noqa: E402
@@ -152,6 +153,7 @@ def main():
         write_json(f"anim/ui/dialogs/{name}.json", controller)
     write_json("scenes/0A.json", scenes.main_menu())
     write_json("scenes/0B.json", scenes.level_map())
+    write_json("templates/ui/Options.json", options.template())
     write_json("templates/level/InitGame.json", {"name": "InitGame", "components": [{"type": "InitGame"}]})
 
 

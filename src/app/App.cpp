@@ -168,6 +168,8 @@ int run(const Options& options) {
     config.userDataDir = options.dataDir;
     config.seed = options.seed.value_or(0);
     config.fullscreen = options.fullscreen;
+    config.windowWidth = options.windowWidth;
+    config.windowHeight = options.windowHeight;
     config.renderer = options.renderer;
     if (!options.seed && !options.headless)
         config.seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());

@@ -60,6 +60,11 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
     const std::string play = "Playing", checks = "Testing and recording";
     cli.add_option("--scene", o.scene, "start at this scene: " + StartScenes::describe())->type_name("NAME")->group(play);
     cli.add_flag("--fullscreen", o.fullscreen, "start in fullscreen (F11 toggles)")->group(play);
+    std::string window;
+    cli.add_option("--window", window,
+                   "open the window at exactly W by H pixels for this run (a phone's shape: 2340x1080, 1024x768)")
+        ->type_name("WxH")
+        ->group(play);
     cli.add_option("--renderer", o.renderer,
                    "draw the window in software or accelerated, kept for later starts; auto: as the machine allows")
         ->check(CLI::IsMember({"software", "accelerated", "auto"}))
@@ -115,6 +120,17 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
     if (cli.count("--frames")) {
         o.frames = wholeNumber<int>(frames, 1, std::numeric_limits<int>::max(), error);
         if (!o.frames) return bad("--frames: " + error);
+    }
+    if (cli.count("--window")) {
+        size_t x = window.find('x');
+        std::optional<int> w, h;
+        if (x != std::string::npos) {
+            w = wholeNumber<int>(window.substr(0, x), 64, 16384, error);
+            if (w) h = wholeNumber<int>(window.substr(x + 1), 64, 16384, error);
+        }
+        if (!w || !h) return bad("--window: expected WxH with W and H from 64 to 16384, got '" + window + "'");
+        o.windowWidth = *w;
+        o.windowHeight = *h;
     }
     if (cli.count("--seed")) {
         o.seed = wholeNumber<std::uint64_t>(seed, 0, std::numeric_limits<std::uint64_t>::max(), error);

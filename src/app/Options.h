@@ -18,6 +18,7 @@ struct Options {
     std::string input;
     std::string dump;
     bool fullscreen = false;
+    int windowWidth = 0, windowHeight = 0;  // --window WxH; 0: as the player's settings say
     std::string ads;         // the simulated ad networks' configuration; empty: data/ads/networks.json
     std::string promotion;   // the promotion feed: an http, https or file URL, or a file's path
     // The feed as a URL (a path made a file URL); empty when none was given.

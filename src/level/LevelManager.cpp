@@ -30,6 +30,7 @@
 #include "progress/GameManager.h"
 #include "ui/GameUIIcons.h"
 #include "ui/InternetConnectPopup.h"
+#include "ui/OptionsScreen.h"
 #include "ui/OtherDialogsManager.h"
 #include "ui/PowerFreePopup.h"
 #include "world/MovableWorldObject.h"
@@ -203,7 +204,8 @@ void LevelManager::applyPendingAddOns() {
 
 void LevelManager::update() {
     changeSceneIfFaded();
-    bool back = object().scene().engine().input().backPressed();
+    // The options screen over the pause panel keeps the Back key to itself.
+    bool back = object().scene().engine().input().backPressed() && !OptionsScreen::takesBack();
     float dt = Time::deltaTime();
     switch (gameState) {
         case GameStates::PausedScreen:

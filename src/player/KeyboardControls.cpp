@@ -7,19 +7,9 @@
 #include "platform/input/Input.h"
 #include "player/PlayerController.h"
 
-#include <initializer_list>
-
 namespace gemhop {
 
 using namespace platform;
-
-namespace {
-bool anyHeld(const Input& in, std::initializer_list<Key> keys) {
-    for (Key k : keys)
-        if (in.getKey(k)) return true;
-    return false;
-}
-}  // namespace
 
 GEMHOP_COMPONENT(KeyboardControls, Component) {}
 
@@ -31,18 +21,10 @@ void KeyboardControls::awake() {
     if (!player) player = scene.findObjectOfType<PlayerController>(true);
 }
 
-bool KeyboardControls::leftHeld() const {
-    return anyHeld(object().scene().engine().input(), {Key::Left, Key::A, Key::PadLeft});
-}
-bool KeyboardControls::rightHeld() const {
-    return anyHeld(object().scene().engine().input(), {Key::Right, Key::D, Key::PadRight});
-}
-bool KeyboardControls::jumpHeld() const {
-    return anyHeld(object().scene().engine().input(), {Key::Space, Key::Up, Key::W, Key::PadA});
-}
-bool KeyboardControls::fireHeld() const {
-    return anyHeld(object().scene().engine().input(), {Key::Z, Key::J, Key::PadX, Key::PadB});
-}
+bool KeyboardControls::leftHeld() const { return object().scene().engine().input().actionHeld(Action::Left); }
+bool KeyboardControls::rightHeld() const { return object().scene().engine().input().actionHeld(Action::Right); }
+bool KeyboardControls::jumpHeld() const { return object().scene().engine().input().actionHeld(Action::Jump); }
+bool KeyboardControls::fireHeld() const { return object().scene().engine().input().actionHeld(Action::Fire); }
 
 void KeyboardControls::update() {
     bool left = leftHeld(), right = rightHeld(), jump = jumpHeld(), fire = fireHeld();

@@ -1,11 +1,12 @@
 #pragma once
 // The keyboard and gamepads drive the same controls as the on-screen buttons: each
-// press and release goes through the level run's handlers for those buttons.
+// press and release goes through the level run's handlers for those buttons. The keys
+// are the player's (Input::bindings); by default:
 //
 //   move left    Left, A, pad left          move right   Right, D, pad right
-//   jump         Space, Up, W, pad A        fire         Z, J, pad X, pad B
+//   jump         Space, Up, pad A           fire         Z, J, pad X, pad B
 //
-// Escape is the Back key, which the level run reads itself. A character with `isTest`
+// Back (Escape, P, pad Back or Start) is read by the level run itself. A character with `isTest`
 // reads the keyboard on its own; this component then stays out of the way.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"

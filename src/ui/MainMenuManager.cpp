@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "progress/GameManager.h"
 #include "ui/ButtonClick.h"
+#include "ui/OptionsScreen.h"
 #include "ui/SoundSwitch.h"
 
 namespace gemhop {
@@ -55,7 +56,7 @@ void MainMenuManager::start() {
 void MainMenuManager::update() {
     // A held key, not a fresh press: held down, it opens the dialog, waits for it to
     // appear, closes it, and so on, one step per finished animation.
-    if (!object().scene().engine().input().backHeld()) return;
+    if (!object().scene().engine().input().backHeld() || OptionsScreen::takesBack()) return;
     if (state == 3) ToFadeOutExitDialog();
     else if (state == 1) ToFadeInExitDialog();
 }

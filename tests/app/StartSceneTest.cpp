@@ -49,7 +49,7 @@ TEST_F(StartScene, WithoutASceneTheGameOpensOnTheMainMenuAndTheMapHasAHundredLev
 
 TEST_F(StartScene, TheSoundSwitchIsKeptAcrossARestartOfTheProgram) {
     // the sound button of the menu, clicked once the intro is over
-    std::ofstream(path("off.input")) << "100 touch 0 140 158 down\n102 touch 0 140 158 up\n";
+    std::ofstream(path("off.input")) << "100 touch 0 124 158 down\n102 touch 0 124 158 up\n";
     auto run = runGame("--headless --frames 120 --input " + path("off.input") + dataDir());
     ASSERT_EQ(run.exitCode, 0) << run.output;
 

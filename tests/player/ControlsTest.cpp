@@ -50,7 +50,7 @@ TEST(PlayerControls, LettingGoOfOneOfTwoDirectionsGivesTheOtherBack) {
 }
 
 TEST(PlayerControls, EveryJumpKeyJumpsAndLettingGoEarlyCutsTheJump) {
-    for (Key key : {Key::Space, Key::Up, Key::W, Key::PadA}) {
+    for (Key key : {Key::Space, Key::Up, Key::PadA}) {
         SCOPED_TRACE(keyName(key));
         PlayerWorld w;
         w.build();

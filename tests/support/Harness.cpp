@@ -21,7 +21,9 @@ std::filesystem::path makeTempDir() {
 }
 }  // namespace
 
-Harness::Harness(HarnessOptions options) : userDataDir_(makeTempDir()) {
+Harness::Harness(HarnessOptions options)
+    : userDataDir_(options.userDataDir.empty() ? makeTempDir() : options.userDataDir),
+      ownsDataDir_(options.userDataDir.empty()) {
     Log::setConsoleOutput(!options.quietLog);
     EngineConfig config;
     config.headless = true;
@@ -34,7 +36,7 @@ Harness::Harness(HarnessOptions options) : userDataDir_(makeTempDir()) {
 Harness::~Harness() {
     engine_.reset();
     std::error_code ec;
-    std::filesystem::remove_all(userDataDir_, ec);
+    if (ownsDataDir_) std::filesystem::remove_all(userDataDir_, ec);
     Log::setConsoleOutput(true);
 }
 

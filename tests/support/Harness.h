@@ -15,6 +15,9 @@ struct HarnessOptions {
     std::string dataPath = GEMHOP_DATA_DIR;  // the game's data (templates, scenes)
     std::uint64_t seed = 1;
     bool quietLog = true;                    // keep the console clean; listeners still hear everything
+    // The store and caches: a folder of the test's own (kept), as for a later start of the same
+    // player's game; empty: a temporary folder removed afterwards.
+    std::filesystem::path userDataDir;
 };
 
 class Harness {
@@ -54,6 +57,7 @@ public:
 
 private:
     std::filesystem::path userDataDir_;
+    bool ownsDataDir_ = true;
     std::unique_ptr<platform::Engine> engine_;
 };
 

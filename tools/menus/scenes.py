@@ -73,13 +73,15 @@ LINKS = [("MoreGamesButton", "menu_more", "market://search?q=pub:Gemhop"),
 
 def main_menu():
     small = [
-        btn("SoundButton", (0.5, 0.5), (-52, 0), (24, 24), "menu_sound_on", [call("TurnSound", "MainMenu")],
+        btn("SoundButton", (0.5, 0.5), (-68, 0), (24, 24), "menu_sound_on", [call("TurnSound", "MainMenu")],
             pivot=(0.5, 0.5)),
-        btn("RateButton", (0.5, 0.5), (-18, 0), (24, 24), "menu_rate", [call("RateButtonCLicked", "MainMenu")],
+        btn("OptionsButton", (0.5, 0.5), (-34, 0), (24, 24), "menu_options", [call("Open", "Options")],
+            pivot=(0.5, 0.5)),
+        btn("RateButton", (0.5, 0.5), (0, 0), (24, 24), "menu_rate", [call("RateButtonCLicked", "MainMenu")],
             pivot=(0.5, 0.5)),
     ]
     for i, (name, picture, url) in enumerate(LINKS):
-        small.append(btn(name, (0.5, 0.5), (18 + 34 * i, 0), (24, 24), picture,
+        small.append(btn(name, (0.5, 0.5), (34 + 34 * i, 0), (24, 24), picture,
                          [call("OpenLink", "MainMenu", url)], pivot=(0.5, 0.5)))
     logo = {"name": "Logo", "components": [rect((0.5, 1), (0, -40), (144, 38), pivot=(0.5, 0.5))],
             "children": [img("Art", (0.5, 0.5), (0, 0), (144, 38), "menu_logo", pivot=(0.5, 0.5),
@@ -112,10 +114,10 @@ def main_menu():
              color="#fff4c8"),
         btn("PlayButton", (0.5, 0.5), (0, -2), (92, 30), "menu_button_green", [call("PlayButtonPressed", "MainMenu")],
             sliced=True, pivot=(0.5, 0.5), children=[caption("PLAY", 2)]),
-        {"name": "SmallButtons", "components": [rect((0.5, 0), (0, 58), (160, 26), pivot=(0.5, 0.5)),
+        {"name": "SmallButtons", "components": [rect((0.5, 0), (0, 58), (164, 26), pivot=(0.5, 0.5)),
                                                 {"type": "CanvasGroup"}], "children": small},
         text("Hint", (0.5, 0), (0, 3), (380, 9), "Arrows choose - Enter presses - Escape leaves", "LowerCenter",
-             color="#fff4c8"),
+             color="#fff4c8", extra=[{"type": "KeyHint", "format": "Arrows choose - Enter presses - {back} leaves"}]),
         dialog,
         fade(),
     ], extra=[animator("main_menu"),
@@ -135,8 +137,9 @@ def main_menu():
                   "children": [sprite("Body", "player_defaultskin_normal_walk0", (0, 0), order=5, layer="Default",
                                       extra=[animator("hero_walk")])]})
     return {"comment": "The main menu: the meadow with the hero running by, the logo, Play, the sound switch, the "
-                       "rate and link buttons, and the exit dialog the Back key opens. Written by tools/make_menus.py.",
-            "objects": KEPT + world + [menu, {"template": "PromotionCorner"}, {"template": "PromotionPopup"}]}
+                       "options, the rate and link buttons, and the exit dialog the Back key opens. Written by tools/make_menus.py.",
+            "objects": KEPT + world + [menu, {"template": "PromotionCorner"}, {"template": "PromotionPopup"},
+                                       {"template": "Options"}]}
 
 
 # The level map ------------------------------------------------------------------------

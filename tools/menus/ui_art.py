@@ -115,6 +115,8 @@ ICONS = {
              ".#ww##ww#.", ".#ss##ss#.", ".########."],
     "video": ["#########..", "#wwwwwww#.#", "#ww##www###", "#ww#w#ww#w#", "#ww##www###",
               "#sssssss#.#", "#########.."],
+    "gear": ["....##....", ".##.ww.##.", ".#wwwwww#.", "..ww##ww..", "#ww#..#ww#", "#ws#..#ws#",
+             "..ss##ss..", ".#ssssss#.", ".##.ss.##.", "....##...."],
     "shirt": ["..##..##..", ".#ww##ww#.", "#wwwwwwww#", "#w#wwww#w#", "###wwww###", "..#wwww#..",
               "..#wwww#..", "..#ssss#..", "..######.."],
 }
@@ -157,6 +159,7 @@ def menu_buttons():
         "menu_rate": round_button(ORANGE, "star"),
         "menu_more": round_button(GREEN, "more"),
         "menu_privacy": round_button(PURPLE, "info"),
+        "menu_options": round_button(BLUE, "gear"),
         "map_home": round_button(ORANGE, "home"),
         "map_video": round_button(GREEN, "video"),
         "map_skins": round_button(PURPLE, "shirt"),

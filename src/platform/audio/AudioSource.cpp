@@ -16,6 +16,7 @@ struct AudioSourceFields {
         t.field("volume", &AudioSource::volume_);
         t.field("playOnAwake", &AudioSource::playOnAwake_);
         t.field("mute", &AudioSource::mute_);
+        t.field("group", &AudioSource::group_);
         t.operation("Play", &AudioSource::play);
         t.operation("Pause", &AudioSource::pause);
         t.operation("UnPause", &AudioSource::unPause);
@@ -23,7 +24,10 @@ struct AudioSourceFields {
     }
 };
 
-GEMHOP_COMPONENT(AudioSource, Component) { AudioSourceFields::describe(t); }
+GEMHOP_COMPONENT(AudioSource, Component) {
+    EnumNames<Mixer::Group>::names = {{"Effects", 0}, {"Music", 1}};
+    AudioSourceFields::describe(t);
+}
 
 AudioSource::~AudioSource() {
     // Normally onDestroy has stopped everything already; a source that never
@@ -68,6 +72,7 @@ void AudioSource::startVoice() {
     start.gain = c->volume();
     start.sourceGain = sourceGain();
     start.loop = loop_;
+    start.group = group_;
     start.paused = waitingPaused_;
     waiting_ = waitingPaused_ = false;
     voice_ = m->play(c->data(), start);
@@ -88,6 +93,7 @@ void AudioSource::playOneShot(AudioClip* oneShot, float volumeScale) {
     Mixer::Start start;
     start.gain = oneShot->volume() * std::max(volumeScale, 0.0f);
     start.sourceGain = sourceGain();
+    start.group = group_;
     if (auto id = m->play(oneShot->data(), start)) oneShots_.push_back(id);
 }
 

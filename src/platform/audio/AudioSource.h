@@ -18,7 +18,9 @@
 // counts as playing at time 0. Headless runs synthesise at once, so they stay
 // exactly repeatable.
 //
-// Data fields: "clip" (a sound name), "loop", "volume", "playOnAwake", "mute".
+// Its voices belong to a group, effects or music, whose loudness the player sets (Mixer).
+//
+// Data fields: "clip" (a sound name), "loop", "volume", "playOnAwake", "mute", "group".
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Assets.h"
@@ -54,6 +56,9 @@ public:
     void setLoop(bool loop);
     bool playOnAwake() const { return playOnAwake_; }
     void setPlayOnAwake(bool play) { playOnAwake_ = play; }
+    // Voices started from now on play in this group.
+    Mixer::Group group() const { return group_; }
+    void setGroup(Mixer::Group group) { group_ = group; }
     // Seconds into the clip; 0 when it does not play.
     float time() const;
     void setTime(float seconds);
@@ -82,6 +87,7 @@ private:
     float volume_ = 1.0f;
     bool playOnAwake_ = true;
     bool mute_ = false;
+    Mixer::Group group_ = Mixer::Group::Effects;
 
     mutable Mixer* mixer_ = nullptr;
     Mixer::VoiceId voice_;

@@ -3,10 +3,12 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundLibrary.h"
+#include "platform/audio/SoundVolumes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/services/Log.h"
 #include "platform/services/QuietStderr.h"
+#include "platform/store/KeyValueStore.h"
 
 #include <SDL.h>
 
@@ -24,6 +26,7 @@ namespace {
 
 AudioSystem::AudioSystem(Engine& engine) {
     SoundLibrary::install(engine.assets(), engine.config().dataPath);
+    SoundVolumes::load(KeyValueStore::instance()).applyTo(mixer_);
     if (!engine.config().headless) openDevice();
 }
 

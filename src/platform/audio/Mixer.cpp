@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::uint32_t kSlotBits = 7;  // kMaxVoices fits
 constexpr std::uint32_t kGenerationMask = (1u << (32 - kSlotBits)) - 1;
+size_t groupIndex(Mixer::Group g) { return static_cast<size_t>(g); }
 constexpr std::size_t kRampFrames = 128;  // gain changes glide over this many frames (~3 ms)
 
 static_assert(Mixer::kMaxVoices <= (1 << kSlotBits));
@@ -67,7 +68,8 @@ Mixer::VoiceId Mixer::play(std::shared_ptr<const Samples> samples, const Start& 
         s.position = std::min(start.position, s.frames);
         s.gain = start.gain;
         s.sourceGain = start.sourceGain;
-        s.appliedGain = muted_ ? 0.0f : start.gain * start.sourceGain * master_;
+        s.group = start.group;
+        s.appliedGain = muted_ ? 0.0f : start.gain * start.sourceGain * master_ * groupVolume_[groupIndex(s.group)];
         s.loop = start.loop;
         s.paused = start.paused;
         s.active = true;
@@ -157,6 +159,16 @@ float Mixer::masterVolume() const {
     return master_;
 }
 
+void Mixer::setGroupVolume(Group group, float volume) {
+    std::lock_guard lock(mutex_);
+    groupVolume_[groupIndex(group)] = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+}
+
+float Mixer::groupVolume(Group group) const {
+    std::lock_guard lock(mutex_);
+    return groupVolume_[groupIndex(group)];
+}
+
 void Mixer::setMasterMute(bool muted) {
     std::lock_guard lock(mutex_);
     muted_ = muted;
@@ -185,7 +197,8 @@ std::size_t Mixer::takeSnapshot() {
         const Slot& s = slots_[i];
         if (!s.active || s.paused) continue;
         snapshot_[n++] = Snapshot{i,      s.generation, s.serial,        s.data, s.frames, s.position,
-                                  s.appliedGain, s.gain * s.sourceGain * master, s.loop, false};
+                                  s.appliedGain, s.gain * s.sourceGain * master * groupVolume_[groupIndex(s.group)],
+                                  s.loop, false};
     }
     return n;
 }

@@ -40,12 +40,17 @@ public:
         bool operator==(const VoiceId&) const = default;
     };
 
+    // What a voice is, for the player's two loudness settings: effects or music.
+    enum class Group : std::uint8_t { Effects, Music };
+    static constexpr int kGroups = 2;
+
     struct Start {
         float gain = 1;        // clip volume × one-shot scale
         float sourceGain = 1;  // the source's volume (0 when muted); changeable while playing
         bool loop = false;
         bool paused = false;
         std::size_t position = 0;  // first frame
+        Group group = Group::Effects;
     };
 
     Mixer();
@@ -69,6 +74,9 @@ public:
 
     void setMasterVolume(float volume);
     float masterVolume() const;
+    // The loudness of every voice of a group (0..1), on top of its own gains; applies at once.
+    void setGroupVolume(Group group, float volume);
+    float groupVolume(Group group) const;
     // Master mute: silence everything while every voice goes on advancing.
     void setMasterMute(bool muted);
     bool masterMute() const;
@@ -91,6 +99,7 @@ private:
         float gain = 0, sourceGain = 1;
         float appliedGain = 0;  // the total gain of the last pass, to ramp changes
         bool loop = false, paused = false, active = false;
+        Group group = Group::Effects;
         std::uint32_t generation = 1;
         std::uint32_t serial = 0;
         std::uint64_t started = 0;  // start order, for choosing a voice to give up
@@ -120,6 +129,7 @@ private:
     mutable std::mutex mutex_;
     std::array<Slot, kMaxVoices> slots_{};
     float master_ = 1;
+    std::array<float, kGroups> groupVolume_{1, 1};
     bool muted_ = false;
     std::uint64_t passes_ = 0;  // completed mix or advance passes
     std::uint64_t startCount_ = 0;

@@ -37,6 +37,8 @@ struct EngineConfig {
     std::string userDataDir;              // the store and caches; empty: the user's data directory
     std::uint64_t seed = 0;
     bool fullscreen = false;
+    // This run's exact window size (--window WxH; 0: as the player's settings say).
+    int windowWidth = 0, windowHeight = 0;
     // How the window draws, from the command line: "software", "accelerated" or "auto" (kept
     // in the store for later starts); empty: as remembered (RendererChoice).
     std::string renderer;

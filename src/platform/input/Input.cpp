@@ -1,6 +1,7 @@
 #include "platform/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace gemhop::platform {
 
@@ -56,6 +57,31 @@ void Input::discardFrame() {
     released_.fill(false);
     std::erase_if(touches_, [](const Touch& t) { return t.ended; });
     for (auto& t : touches_) t.began = false;
+}
+
+namespace {
+template <class Test>
+bool anyKeyOf(const KeyBindings& b, Action action, Test test) {
+    for (InputDevice d : {InputDevice::Keyboard, InputDevice::Pad})
+        for (Key k : b.keys(action, d))
+            if (k != Key::Unknown && test(k)) return true;
+    return false;
+}
+}  // namespace
+
+bool Input::actionHeld(Action a) const { return anyKeyOf(bindings_, a, [this](Key k) { return getKey(k); }); }
+bool Input::actionDown(Action a) const { return anyKeyOf(bindings_, a, [this](Key k) { return getKeyDown(k); }); }
+bool Input::actionUp(Action a) const { return anyKeyOf(bindings_, a, [this](Key k) { return getKeyUp(k); }); }
+
+std::optional<Key> Input::firstKeyDown() const {
+    for (size_t i = 1; i < kKeys; ++i)
+        if (pressed_[i]) return static_cast<Key>(i);
+    return std::nullopt;
+}
+
+void Input::setStickDeadzone(float deadzone) {
+    if (!std::isfinite(deadzone)) deadzone = kDefaultStickDeadzone;
+    stickDeadzone_ = std::clamp(deadzone, kMinStickDeadzone, kMaxStickDeadzone);
 }
 
 bool Input::anyKeyDown() const {

@@ -3,9 +3,11 @@
 // touches (the mouse is touch 0). Every event passes through `apply`, so a
 // recorder sees exactly what the game sees.
 #include "platform/input/InputEvent.h"
+#include "platform/input/KeyBindings.h"
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace gemhop::platform {
@@ -19,6 +21,9 @@ struct Touch {
 
 class Input {
 public:
+    static constexpr float kDefaultStickDeadzone = 0.35f;
+    static constexpr float kMinStickDeadzone = 0.05f, kMaxStickDeadzone = 0.9f;
+
     // Starts a frame: this frame's edges are cleared, ended touches are dropped.
     void beginFrame();
     void apply(const InputEvent& event);
@@ -34,12 +39,23 @@ public:
     bool getKeyDown(Key key) const { return pressed_[index(key)]; }
     bool getKeyUp(Key key) const { return released_[index(key)]; }
     bool anyKeyDown() const;
-    // The Back key (Escape) or a gamepad's Back or Start went down this frame.
-    bool backPressed() const {
-        return getKeyDown(BackKey) || getKeyDown(Key::PadBack) || getKeyDown(Key::PadStart);
-    }
-    // The Back key, or a gamepad's Back, is held down now.
-    bool backHeld() const { return getKey(BackKey) || getKey(Key::PadBack); }
+    // The keys and pad buttons of the game's actions, and whether one of an action's keys is
+    // held, went down or came up this frame.
+    KeyBindings& bindings() { return bindings_; }
+    const KeyBindings& bindings() const { return bindings_; }
+    bool actionHeld(Action action) const;
+    bool actionDown(Action action) const;
+    bool actionUp(Action action) const;
+    // A key of the Back action (Escape, a gamepad's Back or Start by default) went down this frame.
+    bool backPressed() const { return actionDown(Action::Back); }
+    // A key of the Back action is held down now.
+    bool backHeld() const { return actionHeld(Action::Back); }
+    // The first key (or pad button) that went down this frame, if any.
+    std::optional<Key> firstKeyDown() const;
+
+    // How far a gamepad's stick must lean (0..1) before it counts as a direction.
+    float stickDeadzone() const { return stickDeadzone_; }
+    void setStickDeadzone(float deadzone);
 
     const std::vector<Touch>& touches() const { return touches_; }
     const Touch* touch(int id) const;
@@ -56,6 +72,8 @@ private:
     static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
     std::array<bool, kKeys> held_{}, pressed_{}, released_{};
     std::vector<Touch> touches_;
+    KeyBindings bindings_;
+    float stickDeadzone_ = kDefaultStickDeadzone;
     std::function<void(const InputEvent&)> listener_;
 };
 

@@ -52,8 +52,9 @@ bool drawsOnGpu(SDL_Renderer* renderer) {
 }  // namespace
 
 std::unique_ptr<GraphicsDevice> GraphicsDevice::openWindow(const std::string& title, int canvasWidth,
-                                                           int canvasHeight, bool fullscreen, RendererChoice choice,
-                                                           std::string& error) {
+                                                           int canvasHeight, const DisplaySettings& display,
+                                                           RendererChoice choice, std::string& error) {
+    const bool fullscreen = display.fullscreen;
     std::unique_ptr<GraphicsDevice> d(new GraphicsDevice());
     d->mode_ = Mode::Window;
     d->canvasW_ = canvasWidth;
@@ -69,24 +70,22 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::openWindow(const std::string& ti
     }
     d->videoInitialised_ = true;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    // The largest whole-number scale of the canvas that fits the desktop, leaving room for decorations.
-    int scale = 3;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-        int fit = std::min((usable.w - 32) / canvasWidth, (usable.h - 64) / canvasHeight);
-        scale = std::clamp(fit, 1, 4);
-    }
+    int largest = d->largestWindowScale();
+    // Without a choice: the largest that fits, up to 4 (bigger windows are the player's to ask for).
+    int scale = display.scale > 0 ? std::min(display.scale, largest) : std::min(largest, 4);
+    int width = display.width > 0 && display.height > 0 ? display.width : canvasWidth * scale;
+    int height = display.width > 0 && display.height > 0 ? display.height : canvasHeight * scale;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    d->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, canvasWidth * scale,
-                                  canvasHeight * scale, flags);
+    d->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!d->window_) {
         error = std::string("no window: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(d->window_, canvasWidth, canvasHeight);
+    // A phone-sized window (--window) may be smaller than the canvas: it is shrunk to fit.
+    if (display.width <= 0) SDL_SetWindowMinimumSize(d->window_, canvasWidth, canvasHeight);
     if (choice.kind == RendererChoice::Kind::Accelerated) {
-        d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                                              SDL_RENDERER_TARGETTEXTURE);
+        d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                                                              (display.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
         if (!d->renderer_) {
             Log::warning("No accelerated renderer ({}); drawing in software", SDL_GetError());
         } else if (choice.trial && !drawsOnGpu(d->renderer_)) {
@@ -424,6 +423,27 @@ void GraphicsDevice::setWindowIcon(int width, int height, const std::vector<std:
     }
     SDL_SetWindowIcon(window_, surface);  // SDL copies the pixels
     SDL_FreeSurface(surface);
+}
+
+int GraphicsDevice::largestWindowScale() const {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return 3;
+    // room for the window's decorations
+    int fit = std::min((usable.w - 32) / canvasW_, (usable.h - 64) / canvasH_);
+    return std::clamp(fit, 1, DisplaySettings::kMaxScale);
+}
+
+void GraphicsDevice::setWindowScale(int scale) {
+    if (!window_) return;
+    int largest = largestWindowScale();
+    scale = scale > 0 ? std::min(scale, largest) : std::min(largest, 4);
+    SDL_SetWindowSize(window_, canvasW_ * scale, canvasH_ * scale);
+    if (!fullscreen_) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void GraphicsDevice::setVsync(bool vsync) {
+    if (!window_ || !canvas_) return;
+    if (SDL_RenderSetVSync(renderer_, vsync ? 1 : 0) != 0) Log::warning("Vsync could not be switched: {}", SDL_GetError());
 }
 
 void GraphicsDevice::setFullscreen(bool fullscreen) {

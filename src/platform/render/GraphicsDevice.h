@@ -16,6 +16,7 @@
 //
 // Only the platform layer includes this header; it names SDL types only by pointer.
 #include "platform/core/Math.h"
+#include "platform/render/DisplaySettings.h"
 #include "platform/render/Rect.h"
 #include "platform/render/RendererChoice.h"
 
@@ -41,8 +42,10 @@ public:
     // nullptr with `error` set when SDL cannot provide it.
     // An accelerated choice falls back to the software path when SDL has no accelerated
     // renderer, or (a trial) when the one it has draws in software.
+    // The window is shown as `display` asks (fullscreen, scale or exact size, vsync).
     static std::unique_ptr<GraphicsDevice> openWindow(const std::string& title, int canvasWidth, int canvasHeight,
-                                                      bool fullscreen, RendererChoice choice, std::string& error);
+                                                      const DisplaySettings& display, RendererChoice choice,
+                                                      std::string& error);
     static std::unique_ptr<GraphicsDevice> openHeadless(int canvasWidth, int canvasHeight, std::string& error);
     static std::unique_ptr<GraphicsDevice> openOffscreen(int canvasWidth, int canvasHeight, int outputWidth,
                                                          int outputHeight, std::string& error);
@@ -87,6 +90,13 @@ public:
 
     void setFullscreen(bool fullscreen);
     bool fullscreen() const { return fullscreen_; }
+    // A window's size as canvas pixels times `scale` (0: the largest that fits the desktop),
+    // centred; kept for when fullscreen is left.
+    void setWindowScale(int scale);
+    // The largest whole-number scale whose window fits the desktop with its decorations.
+    int largestWindowScale() const;
+    // Whether presenting waits for the display; only a GPU-drawn window has it.
+    void setVsync(bool vsync);
     SDL_Window* window() const { return window_; }
 
     // Textures tell the device when they go away.

@@ -6,12 +6,16 @@
 #include "platform/render/AppIcon.h"
 #include "platform/render/BitmapFont.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ControlSettings.h"
+#include "platform/render/ControllerMappings.h"
+#include "platform/render/ImageFile.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteIndex.h"
 #include "platform/render/WorldView.h"
 #include "platform/render/Texture.h"
+#include "platform/services/DataDirectory.h"
 #include "platform/services/Log.h"
 #include "platform/services/SystemNotice.h"
 #include "platform/store/KeyValueStore.h"
@@ -47,19 +51,30 @@ RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
         return s ? std::make_unique<Sprite>(*s) : nullptr;
     });
 
+    ControlSettings::load(KeyValueStore::instance(), engine.input());
+
     std::string error;
     if (!config.headless) {
         KeyValueStore& store = KeyValueStore::instance();
         if (!config.renderer.empty() && !RendererChoice::setPlayerChoice(store, config.renderer))
             Log::error("Unknown renderer '{}' (software, accelerated or auto); drawing as before", config.renderer);
         RendererChoice choice = RendererChoice::decide(store);
-        device_ = GraphicsDevice::openWindow("Gemhop", settings.canvasWidth, settings.canvasHeight, config.fullscreen,
-                                             choice, error);
+        DisplaySettings display = DisplaySettings::load(store);
+        display.fullscreen = display.fullscreen || config.fullscreen;
+        display.width = config.windowWidth;
+        display.height = config.windowHeight;
+        device_ = GraphicsDevice::openWindow("Gemhop", settings.canvasWidth, settings.canvasHeight, display, choice,
+                                             error);
         if (!device_) Log::error("The window could not be opened ({}); drawing off screen instead", error);
         else if (choice.trial)
             RendererChoice::rememberFound(store, device_->accelerated() ? RendererChoice::Kind::Accelerated
                                                                         : RendererChoice::Kind::Software);
     }
+    // A headless run given a window's size (--window) draws as into such a window: the
+    // letterboxed output is what its screenshot shows.
+    if (!device_ && config.headless && config.windowWidth > 0 && config.windowHeight > 0)
+        device_ = GraphicsDevice::openOffscreen(settings.canvasWidth, settings.canvasHeight, config.windowWidth,
+                                                config.windowHeight, error);
     if (!device_) device_ = GraphicsDevice::openHeadless(settings.canvasWidth, settings.canvasHeight, error);
     if (!device_) {
         Log::error("Nothing can be drawn: {}", error);
@@ -77,8 +92,11 @@ RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
         windowInput_ = std::make_unique<WindowInput>(
             [&engine](const InputEvent& e) { engine.input().apply(e); },
             [d](Vec2 p) { return d->windowToCanvas(p); }, [d](Vec2 p) { return d->normalizedToCanvas(p); });
+        windowInput_->setDeadzone([&engine] { return engine.input().stickDeadzone(); });
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
             controllersInitialised_ = true;
+            // SDL's own database is built in; the player's file adds pads it does not know.
+            ControllerMappings::loadUserFile(DataDirectory::path());
             windowInput_->openControllers();
         } else {
             Log::warning("Game controllers are not available: {}", SDL_GetError());
@@ -114,7 +132,12 @@ void RenderSystem::pollEvents() {
             case WindowInput::Request::Quit: engine_.requestQuit(); break;
             case WindowInput::Request::Pause: setPaused(true); break;
             case WindowInput::Request::Resume: setPaused(false); break;
-            case WindowInput::Request::ToggleFullscreen: device_->setFullscreen(!device_->fullscreen()); break;
+            case WindowInput::Request::ToggleFullscreen: {
+                DisplaySettings display = DisplaySettings::current();
+                display.fullscreen = !display.fullscreen;
+                DisplaySettings::change(display);  // kept for the next start, as the options screen does
+                break;
+            }
             case WindowInput::Request::Screenshot: playerScreenshot_.take(*device_); break;
             case WindowInput::Request::None: break;
         }
@@ -203,6 +226,13 @@ void RenderSystem::drawNotices() {
 bool RenderSystem::saveScreenshot(const std::string& path) {
     if (!device_) return false;
     if (framesDrawn_ == 0) draw();
+    if (device_->mode() == GraphicsDevice::Mode::Offscreen) {
+        std::vector<std::uint8_t> rgba;
+        int w = 0, h = 0;
+        if (!device_->readOutput(rgba, w, h)) return false;
+        for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+        return ImageFile::savePng(path, w, h, rgba);
+    }
     return device_->saveCanvasPng(path);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/render/WindowInput.h"
 
+#include "platform/input/Input.h"
 #include "platform/input/InputEvent.h"
 #include "platform/services/Log.h"
 
@@ -207,12 +208,13 @@ WindowInput::Request WindowInput::handle(const SDL_Event& e) {
             auto it = pads_.find(e.caxis.which);
             if (it == pads_.end()) return Request::None;
             float v = e.caxis.value / 32767.0f;
+            const float dead = deadzone_ ? deadzone_() : Input::kDefaultStickDeadzone;
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
-                padDirection(it->second, 0, true, v < -kStickDeadzone);
-                padDirection(it->second, 1, true, v > kStickDeadzone);
+                padDirection(it->second, 0, true, v < -dead);
+                padDirection(it->second, 1, true, v > dead);
             } else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {  // SDL's y grows downwards
-                padDirection(it->second, 2, true, v < -kStickDeadzone);
-                padDirection(it->second, 3, true, v > kStickDeadzone);
+                padDirection(it->second, 2, true, v < -dead);
+                padDirection(it->second, 3, true, v > dead);
             }
             return Request::None;
         }

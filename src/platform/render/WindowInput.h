@@ -3,8 +3,8 @@
 // key codes, the left mouse button as touch 0, each finger as a touch of its own
 // (ids from 1, reused once lifted), game controllers (opened and closed as they
 // are plugged in and out) as the Pad keys, with the d-pad and the left stick past
-// the deadzone both driving PadLeft/PadRight/PadUp/PadDown. Positions are canvas
-// pixels from the top left.
+// the deadzone (the player's setting, read at each move of the stick) both driving
+// PadLeft/PadRight/PadUp/PadDown. Positions are canvas pixels from the top left.
 #include "platform/core/Math.h"
 #include "platform/input/Key.h"
 
@@ -27,8 +27,6 @@ public:
     // What an event asks of the engine besides input.
     enum class Request { None, Quit, Pause, Resume, ToggleFullscreen, Screenshot };
 
-    static constexpr float kStickDeadzone = 0.35f;
-
     // `toCanvas` maps window coordinates, `normalizedToCanvas` maps 0..1 window coordinates.
     WindowInput(std::function<void(const InputEvent&)> sink, std::function<Vec2(Vec2)> toCanvas,
                 std::function<Vec2(Vec2)> normalizedToCanvas);
@@ -42,6 +40,8 @@ public:
     // Closes every controller; their held keys are released.
     void closeControllers();
     size_t controllerCount() const { return pads_.size(); }
+    // Where the stick's deadzone is read from (0..1); unset: Input's default.
+    void setDeadzone(std::function<float()> deadzone) { deadzone_ = std::move(deadzone); }
 
     static std::optional<Key> keyFor(int sdlKeycode);
     static std::optional<Key> padButtonKey(int sdlButton);
@@ -61,6 +61,7 @@ private:
 
     std::function<void(const InputEvent&)> sink_;
     std::function<Vec2(Vec2)> toCanvas_, normalizedToCanvas_;
+    std::function<float()> deadzone_;
     std::map<int, Pad> pads_;  // by joystick instance id
     std::array<int, static_cast<size_t>(Key::Count)> padHolders_{};  // how many pads hold each key
     std::map<long long, int> fingers_;  // SDL finger id → touch id

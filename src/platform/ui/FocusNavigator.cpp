@@ -24,6 +24,7 @@ GEMHOP_COMPONENT(FocusNavigator, Component) {
     t.field("repeatInterval", &FocusNavigator::repeatInterval);
     t.field("focused", &FocusNavigator::focused);
     t.field("focusVisible", &FocusNavigator::focusVisible);
+    t.field("resting", &FocusNavigator::resting);
 }
 
 namespace {
@@ -185,7 +186,7 @@ Vec2 FocusNavigator::directionPressed(float dt) {
 }
 
 void FocusNavigator::update() {
-    if (top() != this) return;
+    if (top() != this || resting) return;
     Engine& engine = object().scene().engine();
     const Input& in = engine.input();
     UiSystem* ui = engine.system<UiSystem>();

@@ -41,6 +41,9 @@ public:
 
     Ref<Selectable> focused;
     bool focusVisible = false;
+    // While set it keeps the keys from the navigators below but does nothing with them (a
+    // screen that reads the next key itself, as rebinding does).
+    bool resting = false;
 
     // The navigator that takes the keys now, or nullptr.
     static FocusNavigator* top();

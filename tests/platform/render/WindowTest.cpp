@@ -209,7 +209,7 @@ TEST(GraphicsDevice, AWindowHoldsTheAtlasAloneOnceUploaded) {
     Texture atlas(2, 1, {255, 0, 0, 255, 0, 0, 255, 255});
     atlas.setHeldByWindowOnceUploaded(true);
     std::string error;
-    auto window = GraphicsDevice::openWindow("t", 4, 2, false, RendererChoice{}, error);
+    auto window = GraphicsDevice::openWindow("t", 4, 2, DisplaySettings{}, RendererChoice{}, error);
     ASSERT_TRUE(window) << error;
     auto drawRed = [&](GraphicsDevice& d) {
         d.beginFrame(Color{0, 0, 0, 1});
