@@ -28,24 +28,24 @@ using gemhop::testing::HarnessOptions;
 
 namespace {
 
-constexpr const char* kScreen = "Options/Screen";
-constexpr const char* kSettings = "Options/Screen/Settings/Box/";
-constexpr const char* kControls = "Options/Screen/Controls/Box/";
+constexpr const char* kOptionsScreen = "Options/Screen";
+constexpr const char* kOptionsSettings = "Options/Screen/Settings/Box/";
+constexpr const char* kOptionsControls = "Options/Screen/Controls/Box/";
 
-struct KeptFolder {
+struct OptionsFolder {
     std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("gemhop-options-" + std::to_string(std::random_device{}()));
-    KeptFolder() { std::filesystem::create_directories(path); }
-    ~KeptFolder() {
+    OptionsFolder() { std::filesystem::create_directories(path); }
+    ~OptionsFolder() {
         std::error_code ec;
         std::filesystem::remove_all(path, ec);
     }
 };
 
-struct Menu {
+struct OptionsMenu {
     Harness h;
     MainMenuManager* menu = nullptr;
-    explicit Menu(HarnessOptions options = {}) : h(std::move(options)) {
+    explicit OptionsMenu(HarnessOptions options = {}) : h(std::move(options)) {
         EXPECT_TRUE(h.loadScene("0A"));
         menu = h.get<MainMenuManager>("MainMenu");
         for (int i = 0; i < 400 && menu && menu->state != 1; ++i) h.step();
@@ -60,22 +60,22 @@ struct Menu {
 };
 
 TEST(OptionsScreen, ChangesAreStoredAppliedAtOnceAndReadBackAtTheNextStart) {
-    KeptFolder folder;
+    OptionsFolder folder;
     {
-        Menu m(HarnessOptions{.userDataDir = folder.path});
+        OptionsMenu m(HarnessOptions{.userDataDir = folder.path});
         ASSERT_EQ(m.menu->state, 1);
         EXPECT_EQ(m.mixer().groupVolume(Mixer::Group::Music), 1.0f);
         m.tap("MainMenu/SmallButtons/OptionsButton");
-        ASSERT_NE(m.h.find(kScreen), nullptr);
+        ASSERT_NE(m.h.find(kOptionsScreen), nullptr);
         EXPECT_TRUE(OptionsScreen::takesBack());
-        EXPECT_EQ(m.label(std::string(kSettings) + "MusicValue"), "100%");
+        EXPECT_EQ(m.label(std::string(kOptionsSettings) + "MusicValue"), "100%");
 
-        m.tap(std::string(kSettings) + "MusicDown");
-        m.tap(std::string(kSettings) + "MusicDown");
-        m.tap(std::string(kSettings) + "EffectsDown");
-        m.tap(std::string(kSettings) + "ScreenButton");
-        m.tap(std::string(kSettings) + "VsyncButton");
-        m.tap(std::string(kSettings) + "ScaleDown");  // from "the largest" to the largest one can name
+        m.tap(std::string(kOptionsSettings) + "MusicDown");
+        m.tap(std::string(kOptionsSettings) + "MusicDown");
+        m.tap(std::string(kOptionsSettings) + "EffectsDown");
+        m.tap(std::string(kOptionsSettings) + "ScreenButton");
+        m.tap(std::string(kOptionsSettings) + "VsyncButton");
+        m.tap(std::string(kOptionsSettings) + "ScaleDown");  // from "the largest" to the largest one can name
 
         KeyValueStore& store = KeyValueStore::instance();
         EXPECT_EQ(store.getInt("opt_music_volume"), 80);
@@ -85,20 +85,20 @@ TEST(OptionsScreen, ChangesAreStoredAppliedAtOnceAndReadBackAtTheNextStart) {
         EXPECT_EQ(store.getInt("opt_window_scale"), DisplaySettings::largestScale());
         EXPECT_FLOAT_EQ(m.mixer().groupVolume(Mixer::Group::Music), 0.8f);
         EXPECT_FLOAT_EQ(m.mixer().groupVolume(Mixer::Group::Effects), 0.9f);
-        EXPECT_EQ(m.label(std::string(kSettings) + "MusicValue"), "80%");
-        EXPECT_EQ(m.label(std::string(kSettings) + "ScreenButton/Label"), "FULLSCREEN");
-        EXPECT_EQ(m.label(std::string(kSettings) + "VsyncButton/Label").substr(0, 3), "OFF");
+        EXPECT_EQ(m.label(std::string(kOptionsSettings) + "MusicValue"), "80%");
+        EXPECT_EQ(m.label(std::string(kOptionsSettings) + "ScreenButton/Label"), "FULLSCREEN");
+        EXPECT_EQ(m.label(std::string(kOptionsSettings) + "VsyncButton/Label").substr(0, 3), "OFF");
 
         // Back closes the screen; the menu below does not open its exit dialog on it.
         m.h.keyDown(Key::Escape);
         m.h.step(20);
         m.h.keyUp(Key::Escape);
         m.h.step(2);
-        EXPECT_EQ(m.h.find(kScreen), nullptr);
+        EXPECT_EQ(m.h.find(kOptionsScreen), nullptr);
         EXPECT_FALSE(OptionsScreen::takesBack());
         EXPECT_EQ(m.menu->state, 1);
     }
-    Menu again(HarnessOptions{.userDataDir = folder.path});
+    OptionsMenu again(HarnessOptions{.userDataDir = folder.path});
     EXPECT_FLOAT_EQ(again.mixer().groupVolume(Mixer::Group::Music), 0.8f);
     EXPECT_FLOAT_EQ(again.mixer().groupVolume(Mixer::Group::Effects), 0.9f);
     DisplaySettings shown = DisplaySettings::load(KeyValueStore::instance());
@@ -107,7 +107,7 @@ TEST(OptionsScreen, ChangesAreStoredAppliedAtOnceAndReadBackAtTheNextStart) {
 }
 
 TEST(OptionsScreen, TheMusicBarDraggedSetsTheMusicLoudnessAndTheStepsLandOnTens) {
-    Menu m;
+    OptionsMenu m;
     m.tap("MainMenu/SmallButtons/OptionsButton");
     auto* screen = m.h.get<OptionsScreen>("Options");
     ASSERT_NE(screen, nullptr);
@@ -144,12 +144,12 @@ TEST(OptionsScreen, OverThePausePanelBackClosesItAndTheLevelStaysPaused) {
 }
 
 TEST(ControlsPage, RebindingShowsTheConflictStoresBothAndTheNextStartReadsThem) {
-    KeptFolder folder;
-    const std::string c = kControls;
+    OptionsFolder folder;
+    const std::string c = kOptionsControls;
     {
-        Menu m(HarnessOptions{.userDataDir = folder.path});
+        OptionsMenu m(HarnessOptions{.userDataDir = folder.path});
         m.tap("MainMenu/SmallButtons/OptionsButton");
-        m.tap(std::string(kSettings) + "ControlsButton");
+        m.tap(std::string(kOptionsSettings) + "ControlsButton");
         ASSERT_NE(m.h.find(c + "JumpKey0"), nullptr);
         EXPECT_EQ(m.label(c + "JumpKey0/Label"), "SPACE");
         EXPECT_EQ(m.label(c + "FirePad0/Label"), "PAD X");
@@ -191,14 +191,14 @@ TEST(ControlsPage, RebindingShowsTheConflictStoresBothAndTheNextStartReadsThem) 
         EXPECT_FLOAT_EQ(m.h.engine().input().stickDeadzone(), 0.4f);
     }
     {
-        Menu again(HarnessOptions{.userDataDir = folder.path});
+        OptionsMenu again(HarnessOptions{.userDataDir = folder.path});
         const KeyBindings& b = again.h.engine().input().bindings();
         EXPECT_EQ(b.keys(Action::Jump, InputDevice::Keyboard), (KeyBindings::Slots{Key::Z, Key::Up}));
         EXPECT_EQ(b.keys(Action::Fire, InputDevice::Pad), (KeyBindings::Slots{Key::PadY, Key::PadB}));
         EXPECT_FLOAT_EQ(again.h.engine().input().stickDeadzone(), 0.4f);
         // The reset brings the defaults back, stored as well.
         again.tap("MainMenu/SmallButtons/OptionsButton");
-        again.tap(std::string(kSettings) + "ControlsButton");
+        again.tap(std::string(kOptionsSettings) + "ControlsButton");
         again.tap(c + "ResetButton");
         EXPECT_EQ(again.h.engine().input().bindings(), KeyBindings{});
         EXPECT_EQ(KeyValueStore::instance().getString("opt_keys_jump"), "Space Up");

@@ -19,31 +19,29 @@ using namespace gemhop::platform;
 
 namespace {
 
-using GS = LevelManager::GameStates;
-
-struct Shape {
+struct PhoneShape {
     const char* name;
     int w, h;
 };
 
-const char* const kControls[] = {"GameUI/Controls/LeftButton", "GameUI/Controls/RightButton",
+const char* const kPhoneControls[] = {"GameUI/Controls/LeftButton", "GameUI/Controls/RightButton",
                                  "GameUI/Controls/FireButton", "GameUI/Controls/JumpButton"};
-const char* const kTopBar[] = {"GameUI/PauseButton", "GameUI/AddOnButton", "GameUI/Score", "GameUI/Clock",
+const char* const kPhoneTopBar[] = {"GameUI/PauseButton", "GameUI/AddOnButton", "GameUI/Score", "GameUI/Clock",
                                "GameUI/Gems"};
 
 TEST(PhoneShapes, TheHudAndTheControlsAreOnTheScreenDrawnAndReachableAtEveryRatio) {
     gemhop::testing::RigLevel s(gemhop::testing::kFlatLevel, [](gemhop::testing::Harness&) {
         KeyValueStore::instance().setInt(TouchControls::kAlwaysOnKey, 1);
     });
-    s.runUntil(GS::InGame);
+    s.runUntil(LevelManager::GameStates::InGame);
     s.h.stepSeconds(1.5);  // past the ready banner
     ASSERT_TRUE(s.shown("GameUI/Controls/JumpButton"));
     auto* render = s.h.engine().system<RenderSystem>();
     ASSERT_NE(render, nullptr);
 
-    const Shape shapes[] = {{"19.5:9", 2340, 1080}, {"20:9", 2400, 1080}, {"16:9", 1920, 1080},
+    const PhoneShape shapes[] = {{"19.5:9", 2340, 1080}, {"20:9", 2400, 1080}, {"16:9", 1920, 1080},
                             {"4:3", 1024, 768},     {"19.5:9 small", 780, 360}, {"4:3 small", 400, 300}};
-    for (const Shape& shape : shapes) {
+    for (const PhoneShape& shape : shapes) {
         SCOPED_TRACE(shape.name);
         std::string error;
         auto device = GraphicsDevice::openOffscreen(384, 216, shape.w, shape.h, error);
@@ -78,11 +76,11 @@ TEST(PhoneShapes, TheHudAndTheControlsAreOnTheScreenDrawnAndReachableAtEveryRati
             EXPECT_TRUE(back.x >= r.x && back.x <= r.right() && back.y >= r.y && back.y <= r.bottom()) << path;
             return true;
         };
-        for (const char* path : kTopBar) {
+        for (const char* path : kPhoneTopBar) {
             Vec2 c;
             EXPECT_TRUE(onScreen(path, c)) << path;
         }
-        for (const char* path : kControls) {
+        for (const char* path : kPhoneControls) {
             Vec2 c;
             ASSERT_TRUE(onScreen(path, c)) << path;
             // drawn there: not the black of the bars

@@ -47,12 +47,15 @@ bool DisplaySettings::vsyncApplies() {
 }
 
 void DisplaySettings::change(const DisplaySettings& s) {
+    DisplaySettings before = current();
     s.save(KeyValueStore::instance());
-    if (GraphicsDevice* d = window()) {
-        d->setFullscreen(s.fullscreen);
-        d->setWindowScale(s.scale);
-        d->setVsync(s.vsync);
-    }
+    GraphicsDevice* d = window();
+    if (!d) return;
+    // Only what changed: a window the player resized by hand keeps its size when fullscreen
+    // or vsync is switched.
+    if (s.fullscreen != before.fullscreen) d->setFullscreen(s.fullscreen);
+    if (s.scale != before.scale) d->setWindowScale(s.scale);
+    if (s.vsync != before.vsync) d->setVsync(s.vsync);
 }
 
 }  // namespace gemhop::platform

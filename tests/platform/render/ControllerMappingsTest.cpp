@@ -16,17 +16,17 @@ using namespace gemhop::platform;
 
 namespace {
 
-struct Folder {
+struct PadsFolder {
     std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("gemhop-pads-" + std::to_string(std::random_device{}()));
-    Folder() { std::filesystem::create_directories(path); }
-    ~Folder() {
+    PadsFolder() { std::filesystem::create_directories(path); }
+    ~PadsFolder() {
         std::error_code ec;
         std::filesystem::remove_all(path, ec);
     }
 };
 
-std::string mappingName(const char* guid) {
+std::string mappingFor(const char* guid) {
     char* m = SDL_GameControllerMappingForGUID(SDL_JoystickGetGUIDFromString(guid));
     std::string out = m ? m : "";
     SDL_free(m);
@@ -37,8 +37,8 @@ TEST(ControllerMappings, TheUserFileAddsPadsSdlDoesNotKnow) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
     const char* mine = "03000000d1ce0000beef000000000000";
     const char* windows = "03000000d1ce0000f00d000000000000";
-    ASSERT_EQ(mappingName(mine), "");
-    Folder folder;
+    ASSERT_EQ(mappingFor(mine), "");
+    PadsFolder folder;
     std::ofstream(folder.path / "gamecontrollerdb.txt")
         << "# my pads\n"
         << "\n"
@@ -52,10 +52,10 @@ TEST(ControllerMappings, TheUserFileAddsPadsSdlDoesNotKnow) {
     EXPECT_EQ(r.skipped, 1);
     ASSERT_EQ(r.errors.size(), 1u);
     EXPECT_EQ(r.errors[0].rfind("line 4:", 0), 0u) << r.errors[0];
-    EXPECT_NE(mappingName(mine).find("Garage Pad"), std::string::npos);
-    EXPECT_EQ(mappingName(windows), "");
+    EXPECT_NE(mappingFor(mine).find("Garage Pad"), std::string::npos);
+    EXPECT_EQ(mappingFor(windows), "");
 
-    Folder empty;
+    PadsFolder empty;
     ControllerMappings::Result none = ControllerMappings::loadUserFile(empty.path);
     EXPECT_EQ(none.added, 0);
     EXPECT_TRUE(none.errors.empty());
