@@ -111,6 +111,7 @@ SIMPLE = {
 }
 MONSTERS = {"penguin": "Penguin", "rabbit": "Rabbit", "shroom": "Shroom", "spiky": "Spiky", "snail": "Snail",
             "snailpurple": "SnailPurple"}
+MONSTERS["fishy"] = "Fishy"  # swims straight on; `right` turns it round
 BOXES = {"box": "RewardBox", "coinbox": "CoinBox", "foodbox": "FoodBox", "starbox": "StarBox"}
 # Legend kinds that place a template as it is, one line each: kind → (template, where). Where:
 # "foot" on the floor of the cell, "middle" in its middle, "surface" a quarter tile below its
@@ -275,9 +276,11 @@ class Level:
                           f"or a legend letter (the {self.look['name']} look's own characters are '{own}')")
 
     def in_look(self, kind, props):
-        """Bricks and hidden boxes take the level's look."""
+        """Bricks, hidden boxes and fire bars take the level's look."""
         if kind == "Brick" and self.look["brick"]:
             props["Block/Trigger/BreakableBlock.world"] = self.look["brick"]
+        if kind == "RotatingFireStick" and self.props.get("water") == "true":
+            props["RotatingFireStick.isSea"] = True  # the blue fire of the fire bars under water
         if props.get("Box/Trigger/RewardBox.appearance") == 10:
             props["Box/Trigger/RewardBox.appearance"] = self.look["hidden"]
         return props
@@ -355,7 +358,7 @@ class Level:
             props = {"RotatingFireStick.isLong": "long" in s, "RotatingFireStick.isClockWise": "ccw" not in s}
             if "speed" in s:
                 props["RotatingFireStick.rotateVelocity"] = float(s["speed"])
-            self.middle("RotatingFireStick", c, r, props, name)
+            self.middle("RotatingFireStick", c, r, self.in_look("RotatingFireStick", props), name)
         elif kind == "cannon":
             props = {}
             if "gap" in s:
@@ -368,6 +371,34 @@ class Level:
         elif kind == "spring":
             props = {"SpringJumper.jumpForce": float(s["force"])} if "force" in s else {}
             self.foot("Spring", c, r, props, name)
+        elif kind == "octopus":
+            # It rises from its cell's floor to one of two tops (`top=A,B`, tiles up) and sinks back.
+            props = {}
+            if "top" in s:
+                a, b = (float(v) for v in s["top"].split(","))
+                path = "Body/Monster/Octopus"
+                props[f"{path}.highestpositionA"] = self.marker(f"{name}TopA", (c + 0.5) * TILE, (r + 1 - a) * TILE)
+                props[f"{path}.highestpositionB"] = self.marker(f"{name}TopB", (c + 0.5) * TILE, (r + 1 - b) * TILE)
+                props[f"{path}.lowestPosition"] = self.marker(f"{name}Bottom", (c + 0.5) * TILE, (r + 1) * TILE)
+            self.foot("Octopus", c, r, props, name)
+        elif kind == "seahorse":
+            # It bobs between `up` tiles above its cell and `down` tiles below (one each by default).
+            up, down = float(s.get("up", 1)), float(s.get("down", 1))
+            x, y = (c + 0.5) * TILE, (r + 1) * TILE
+            props = {"Monster/Seahorse.Position1": self.marker(f"{name}Top", x, y - up * TILE),
+                     "Monster/Seahorse.Position2": self.marker(f"{name}Bottom", x, y + down * TILE)}
+            if "speed" in s:
+                props["Monster/Seahorse.MoveSpeed"] = float(s["speed"])
+            self.foot("Seahorse", c, r, props, name)
+        elif kind == "bubbles":
+            # A current of bubbles rising from the cell to the surface, over and over: `n=` bubbles.
+            floor = self.height - (r + 1)
+            for i in range(int(s.get("n", 6))):
+                props = {"Bubble.riseTop": float(s.get("top", WATER_SURFACE)), "Bubble.respawnLow": floor - 1.0,
+                         "Bubble.respawnHigh": float(floor), "Bubble.respawnShift": 0.25}
+                self.add("Bubble", (c + 0.5) * TILE, (r + 1 - i * 1.6) * TILE, props, f"{name}_{i}", point=True)
+        elif kind == "obstacle":
+            self.foot("Obstacle", c, r, {}, name)
         elif kind in BOSS_KINDS:
             # It patrols between two markers; the arena's activator moves them to the view's edges.
             props = {"Boss/Boss.leftmost": self.marker(f"{name}Left", (c - 10) * TILE, (r + 1) * TILE),
@@ -494,7 +525,8 @@ class Level:
                 "tilesets": [tileset], "layers": layers}
 
 
-DEFAULT_SPEEDS = {"Penguin": 1.2, "Rabbit": 2.2, "Shroom": 1.0, "Spiky": 1.0, "Snail": 1.0, "SnailPurple": 1.0}
+DEFAULT_SPEEDS = {"Penguin": 1.2, "Rabbit": 2.2, "Shroom": 1.0, "Spiky": 1.0, "Snail": 1.0, "SnailPurple": 1.0,
+                  "Fishy": 2.0}
 
 
 def make(level, layouts=LAYOUTS, scenes=SCENES):

@@ -7,8 +7,12 @@
 #include "FakeDialogs.h"
 #include "RigLevel.h"
 #include "support/Harness.h"
+#include "support/LevelsInBuild.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
 
 using namespace gemhop;
 using namespace gemhop::platform;
@@ -168,9 +172,12 @@ TEST(TestLevel, GemReviveSpendsTenAndRespawnsWithoutGameOver) {
     EXPECT_NE(s.h.find("LevelRig/Revive"), nullptr);
 }
 
-// This build has no level 42 yet: the next level leads to the level map instead of a black screen.
+// A level whose next one is not in the build yet: the next level leads to the level map
+// instead of a black screen.
 TEST(TestLevel, NextLevelThatDoesNotExistYetLeadsToTheLevelMap) {
-    gemhop::testing::RigLevel s("41");
+    std::optional<int> missing = gemhop::testing::firstLevelMissingAfterOne();
+    if (!missing) GTEST_SKIP() << "every level is in the build";
+    gemhop::testing::RigLevel s(std::to_string(*missing - 1));
     ASSERT_NE(s.lm, nullptr);
     dieInPlay(s);
     s.lm->reviveCount = 2;  // no offer left: straight to the game-over panel

@@ -15,6 +15,7 @@
 #include "progress/GameManager.h"
 #include "support/AnalyticsLog.h"
 #include "support/Harness.h"
+#include "support/LevelsInBuild.h"
 #include "platform/services/WallClock.h"
 #include "ui/DailyRewardController.h"
 #include "ui/LevelSelectionManager.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,12 +104,25 @@ TEST(LevelMap, ButtonsShowLocksAndTheStoredStarsAndTheTotal) {
             EXPECT_EQ(b->star_image->sprite.name, c.stars) << c.level;
         }
     }
-    // levels that are in the build can be started; open ones that are not yet cannot
+    // levels that are in the build can be started, locked ones cannot
     EXPECT_TRUE(m.button(1)->myButton->interactable);
     EXPECT_TRUE(m.button(41)->myButton->interactable);
-    EXPECT_FALSE(m.button(44)->available);
-    EXPECT_FALSE(m.button(44)->myButton->interactable);
     EXPECT_FALSE(m.button(46)->myButton->interactable);
+}
+
+TEST(LevelMap, AnOpenLevelThatIsNotInTheBuildYetCannotBeStarted) {
+    std::optional<int> missing = gemhop::testing::firstLevelMissingAfterOne();
+    if (!missing) GTEST_SKIP() << "every level is in the build";
+    Map m({{"levelsUnlocked", *missing}});
+    Level_Button* before = m.button(*missing - 1);
+    Level_Button* absent = m.button(*missing);
+    ASSERT_NE(before, nullptr);
+    ASSERT_NE(absent, nullptr);
+    EXPECT_TRUE(before->available);
+    EXPECT_TRUE(before->myButton->interactable);
+    EXPECT_TRUE(absent->unlocked);
+    EXPECT_FALSE(absent->available);
+    EXPECT_FALSE(absent->myButton->interactable);
 }
 
 TEST(LevelMap, TheIceWorldHasItsOwnLockAndAFreshStartOpensOnlyLevelOne) {
