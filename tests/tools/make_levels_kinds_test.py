@@ -116,14 +116,15 @@ class BossTest(unittest.TestCase):
 
     def test_a_boss_and_its_activator_come_as_one_pair(self):
         legend = {"B": "bossstone", "K": "bosskong", "A": "bossactivator"}
+        message = "a boss level has one boss and one 'bossactivator'"
         cases = [
-            ([("B", 15, 11)], "needs a 'bossactivator'"),
-            ([("A", 4, 11)], "one 'bossactivator' wakes the one boss"),
-            ([("A", 4, 11), ("A", 5, 11), ("B", 15, 11)], "one 'bossactivator' wakes the one boss"),
-            ([("A", 4, 11), ("B", 15, 11), ("K", 16, 11)], "a level has one boss"),
+            ([("B", 15, 11)], message),
+            ([("A", 4, 11)], message),
+            ([("A", 4, 11), ("A", 5, 11), ("B", 15, 11)], message),
+            ([("A", 4, 11), ("B", 15, 11), ("K", 16, 11)], message),
         ]
         for drawn, message in cases:
-            with self.subTest(message=message, drawn=drawn):
+            with self.subTest(drawn=drawn):
                 with self.assertRaises(make_levels.LayoutError) as caught:
                     build(legend, drawn, {"boss": "true"})
                 self.assertIn(message, str(caught.exception))
