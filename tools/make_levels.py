@@ -112,10 +112,19 @@ SIMPLE = {
 MONSTERS = {"penguin": "Penguin", "rabbit": "Rabbit", "shroom": "Shroom", "spiky": "Spiky", "snail": "Snail",
             "snailpurple": "SnailPurple"}
 MONSTERS["fishy"] = "Fishy"  # swims straight on; `right` turns it round
+# Flyers going to and fro between two points (`from=`, `to=`: tiles from the cell's floor, up
+# positive; the template's path without them).
+FLYERS = {
+    "birdy": "Birdy",
+    "wasp": "Wasp",
+    "bombbird": "BombBird",
+    "loopingmonster": "LoopingMonster",
+}
 BOXES = {"box": "RewardBox", "coinbox": "CoinBox", "foodbox": "FoodBox", "starbox": "StarBox"}
 # Legend kinds that place a template as it is, one line each: kind → (template, where). Where:
 # "foot" on the floor of the cell, "middle" in its middle, "surface" a quarter tile below its
-# top (the surface of lava in the cell).
+# top (the surface of lava in the cell), "pipe" on the floor of the cell and the next (a pipe
+# two tiles wide).
 PLAIN = {
     "torch": ("Torch", "foot"),
     "lavabubbles": ("LavaBubbles", "surface"),
@@ -124,6 +133,8 @@ PLAIN = {
     "tumbleweed": ("Tumbleweed", "foot"),
     "lantern": ("Lantern", "foot"),
     "fireflies": ("Fireflies", "middle"),
+    "bubble": ("Bubble", "middle"),
+    "tubetrap": ("TubeTrap", "pipe"),
 }
 # A boss level's boss (it waits hidden until the character passes the `bossactivator`).
 BOSS_KINDS = {
@@ -162,7 +173,7 @@ def read_layout(path):
                 if line.strip():
                     chunks[-1].append(line.strip())
             elif section == "legend" and line.strip():
-                m = re.fullmatch(r"\s*(\S)\s*=\s*(\w+)((?:\s+[\w.]+=\S+|\s+\w+)*)\s*", line)
+                m = re.fullmatch(r"\s*(\S)\s*=\s*(\w+)((?:\s+[\w./]+=\S+|\s+\w+)*)\s*", line)
                 if not m:
                     raise LayoutError(f"{path}:{number}: a legend line reads 'X = kind key=value ...'")
                 words = m.group(3).split()
@@ -200,6 +211,16 @@ def prop(name, value):
     return {"name": name, "type": "string", "value": str(value)}
 
 
+def setting(text):
+    """A legend setting's value: a bool, a number or a text."""
+    if text in ("true", "false"):
+        return text == "true"
+    try:
+        return number(text)
+    except ValueError:
+        return text
+
+
 def number(text):
     value = float(text)
     return int(value) if value.is_integer() and "." not in text else value
@@ -218,6 +239,12 @@ class Level:
         self.coins = 0
         self.bosses, self.boss_activators = [], []
         self.look = look_of(level, props)
+        for ch in legend:
+            if ch in SIMPLE or ch in GROUND_CHARACTERS or ch in self.look["scenery"] or ch in self.look["objects"] \
+                    or ch in "._":
+                # The map character wins and the legend's settings are never used.
+                print(f"make_levels: level {level}: warning: the legend letter '{ch}' is already a map "
+                      "character, which the map keeps; choose another letter", file=sys.stderr)
 
     # Positions in Tiled's pixels: y grows downwards from the top of the map.
     def add(self, kind, x, y, props=None, name="", w=0, h=0, point=False, **own):
@@ -307,6 +334,17 @@ class Level:
     def keyed(self, ch, c, r):
         kind, s = self.legend[ch]
         name = f"{kind.capitalize()}{c}_{r}"
+        start = len(self.objects)
+        self.keyed_kind(kind, s, name, c, r)
+        # Settings named as a field (`Cannon.cannonNo=2`, `Monster/Wasp.MoveSpeed=2`) go to the
+        # object as they are: the first with a template of those just placed (its markers have
+        # none, and what it brings along comes after it).
+        fields = {k: setting(v) for k, v in s.items() if "." in k}
+        if fields:
+            placed = next(o for o in self.objects[start:] if o["type"])
+            placed["properties"] += [prop(k, v) for k, v in fields.items()]
+
+    def keyed_kind(self, kind, s, name, c, r):
         if kind in MONSTERS:
             t = MONSTERS[kind]
             props = {}
@@ -324,7 +362,32 @@ class Level:
             self.foot(t, c, r, props, name)
         elif kind in PLAIN:
             t, where = PLAIN[kind]
-            {"foot": self.foot, "middle": self.middle, "surface": self.surface}[where](t, c, r, {}, name)
+            if where == "pipe":
+                self.foot(t, c, r, {}, name, dx=0.5)
+            else:
+                {"foot": self.foot, "middle": self.middle, "surface": self.surface}[where](t, c, r, {}, name)
+        elif kind in FLYERS:
+            t = FLYERS[kind]
+            props = {}
+            for key, field in (("from", "Position1"), ("to", "Position2")):
+                if key in s:
+                    dx, dy = (float(v) for v in s[key].split(","))
+                    props[f"Monster/{t}.{field}"] = self.marker(f"{name}{field}", (c + 0.5 + dx) * TILE,
+                                                                (r + 1 - dy) * TILE)
+            if "speed" in s:
+                props[f"Monster/{t}.MoveSpeed"] = float(s["speed"])
+            self.foot(t, c, r, props, name)
+        elif kind == "spider":
+            # It hangs from the top of its cell (under a block or a ceiling), climbs to `climb`
+            # tiles below that and drops to `drop` tiles below it.
+            props = {}
+            for key, field in (("climb", "Position1"), ("drop", "Position2")):
+                if key in s:
+                    props[f"Monster/Spider.{field}"] = self.marker(f"{name}{field}", (c + 0.5) * TILE,
+                                                                   (r + float(s[key])) * TILE)
+            if "speed" in s:
+                props["Monster/Spider.MoveSpeed"] = float(s["speed"])
+            self.add("Spider", (c + 0.5) * TILE, r * TILE, props, name, point=True)
         elif kind in BOXES:
             t = BOXES[kind]
             props = {}
@@ -401,13 +464,16 @@ class Level:
             self.foot("Obstacle", c, r, {}, name)
         elif kind in BOSS_KINDS:
             # It patrols between two markers; the arena's activator moves them to the view's edges.
-            props = {"Boss/Boss.leftmost": self.marker(f"{name}Left", (c - 10) * TILE, (r + 1) * TILE),
-                     "Boss/Boss.rightmost": self.marker(f"{name}Right", (c + 0.5) * TILE, (r + 1) * TILE)}
+            # `arena=L,R`: the markers' first places, in tiles from the boss's cell.
+            left, right = ((c + 0.5 + float(v)) * TILE for v in s["arena"].split(",")) if "arena" in s \
+                else ((c - 10) * TILE, (c + 0.5) * TILE)
+            props = {"Boss/Boss.leftmost": self.marker(f"{name}Left", left, (r + 1) * TILE),
+                     "Boss/Boss.rightmost": self.marker(f"{name}Right", right, (r + 1) * TILE)}
             self.bosses.append(self.foot(BOSS_KINDS[kind], c, r, props, "Boss"))
         elif kind == "bossactivator":
             self.boss_activators.append(self.foot("BossActivator", c, r, {}, "BossActivator"))
         else:
-            raise LayoutError(f"level {self.level}: legend '{ch}' names an unknown kind '{kind}'")
+            raise LayoutError(f"level {self.level}: the legend names an unknown kind '{kind}' (column {c}, row {r})")
 
     def link_boss(self):
         """The arena's activator names the map's one boss."""

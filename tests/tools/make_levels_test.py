@@ -2,7 +2,9 @@
 """The layout tool dresses a level in its look: the right tiles of the look's tile set for
 each part of the ground and scenery, its background, its brick and hidden-box codes, and
 water when the level is under water."""
+import contextlib
 import importlib.util
+import io
 import json
 import os
 import tempfile
@@ -155,6 +157,96 @@ class LooksTest(unittest.TestCase):
                 with self.assertRaises(make_levels.LayoutError) as caught:
                     build(dict(props), rows)
                 self.assertIn(message, str(caught.exception))
+
+
+class LegendKindsTest(unittest.TestCase):
+    FLOOR = ["." * 12] * 11 + [".@F.........", "#" * 12, "#" * 12]
+
+    def build(self, legend, placed, props=None):
+        rows = [r for r in self.FLOOR]
+        rows[placed[0]] = rows[placed[0]][:placed[1]] + "Z" + rows[placed[0]][placed[1] + 1:]
+        properties = dict(props or {"look": "ice"})
+        with tempfile.TemporaryDirectory() as d:
+            layout = "properties:\n" + "".join(f"{k} = {v}\n" for k, v in properties.items())
+            layout += f"legend:\nZ = {legend}\nmap:\n" + "\n".join(rows) + "\n"
+            with open(os.path.join(d, "1.txt"), "w") as f:
+                f.write(layout)
+            make_levels.make(1, d, d)
+            with open(os.path.join(d, "1.tmj")) as f:
+                return json.load(f)
+
+    def marker(self, tmj, o, name):
+        target = value(o, name)
+        return next(m for m in layer(tmj, "Objects")["objects"] if m["id"] == target)
+
+    def test_flyers_and_spiders_get_their_path_from_the_cell(self):
+        tmj = self.build("birdy from=-2,1 to=3,1 speed=2.5", (9, 5))
+        birdy = objects(tmj, "Birdy")[0]
+        self.assertEqual((birdy["x"], birdy["y"]), (5.5 * 16, 10 * 16))  # on the floor of its cell
+        self.assertEqual((self.marker(tmj, birdy, "Monster/Birdy.Position1")["x"],
+                          self.marker(tmj, birdy, "Monster/Birdy.Position1")["y"]), (3.5 * 16, 9 * 16))
+        self.assertEqual(self.marker(tmj, birdy, "Monster/Birdy.Position2")["x"], 8.5 * 16)
+        self.assertEqual(value(birdy, "Monster/Birdy.MoveSpeed"), 2.5)
+
+        tmj = self.build("spider climb=1 drop=6", (3, 4))
+        spider = objects(tmj, "Spider")[0]
+        self.assertEqual((spider["x"], spider["y"]), (4.5 * 16, 3 * 16))  # hangs from the top of its cell
+        self.assertEqual(self.marker(tmj, spider, "Monster/Spider.Position1")["y"], 4 * 16)
+        self.assertEqual(self.marker(tmj, spider, "Monster/Spider.Position2")["y"], 9 * 16)
+
+    def test_a_boss_level_names_its_boss_for_the_activator(self):
+        rows = [r for r in self.FLOOR]
+        rows[11] = ".@..A....B.."
+        with tempfile.TemporaryDirectory() as d:
+            with open(os.path.join(d, "1.txt"), "w") as f:
+                f.write("properties:\nlook = castle\nboss = true\nlegend:\nA = bossactivator\nB = bossbear arena=-6,0\n"
+                        "map:\n" + "\n".join(rows) + "\n")
+            make_levels.make(1, d, d)
+            with open(os.path.join(d, "1.tmj")) as f:
+                tmj = json.load(f)
+        boss = objects(tmj, "BossBear")[0]
+        self.assertEqual(boss["name"], "Boss")
+        self.assertEqual(value(objects(tmj, "BossActivator")[0], "BossActivator.bossGameObject"), boss["id"])
+        self.assertEqual(self.marker(tmj, boss, "Boss/Boss.leftmost")["x"], 3.5 * 16)
+        self.assertEqual(self.marker(tmj, boss, "Boss/Boss.rightmost")["x"], 9.5 * 16)
+
+    def test_settings_named_as_fields_go_to_the_object_placed(self):
+        tmj = self.build("cannon gap=2 late Cannon.cannonNo=2", (11, 6))
+        cannon = objects(tmj, "Cannon")[0]
+        self.assertEqual(value(cannon, "Cannon.cannonNo"), 2)
+        self.assertEqual(value(cannon, "Cannon.ShootGapDuration"), 2.0)
+        self.assertIsNone(value(objects(tmj, "ActivationTrigger")[0], "Cannon.cannonNo"))
+
+    def test_a_legend_letter_that_is_a_map_character_is_warned_about(self):
+        rows = [r for r in self.FLOOR]
+        rows[11] = ".@F.m......."
+        with tempfile.TemporaryDirectory() as d:
+            with open(os.path.join(d, "1.txt"), "w") as f:
+                f.write("properties:\nlook = ice\nlegend:\nm = lava\nmap:\n" + "\n".join(rows) + "\n")
+            said = io.StringIO()
+            with contextlib.redirect_stderr(said):
+                make_levels.make(1, d, d)
+            with open(os.path.join(d, "1.tmj")) as f:
+                tmj = json.load(f)
+        self.assertIn("legend letter 'm' is already a map character", said.getvalue())
+        self.assertEqual(len(objects(tmj, "Shroom")), 1)
+
+    def test_bad_legends_are_refused(self):
+        cases = [
+            ("a boss level has one boss and one", "properties:\nlook = castle\nboss = true\nlegend:\nA = bossactivator\nmap:\n"),
+            ("unknown kind 'dragon'", "properties:\nlook = ice\nlegend:\nZ = dragon\nmap:\n"),
+        ]
+        rows = [r for r in self.FLOOR]
+        rows[11] = ".@F.A...Z..."
+        for message, head in cases:
+            with self.subTest(message=message):
+                with tempfile.TemporaryDirectory() as d:
+                    with open(os.path.join(d, "1.txt"), "w") as f:
+                        f.write(head + "\n".join(r.replace("A", "A" if "A =" in head else ".")
+                                                 .replace("Z", "Z" if "Z =" in head else ".") for r in rows) + "\n")
+                    with self.assertRaises(make_levels.LayoutError) as caught:
+                        make_levels.make(1, d, d)
+                    self.assertIn(message, str(caught.exception))
 
 
 if __name__ == "__main__":
