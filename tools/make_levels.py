@@ -110,7 +110,8 @@ SIMPLE = {
     "F": ("WinningFlag", "foot", {}),
 }
 MONSTERS = {"penguin": "Penguin", "rabbit": "Rabbit", "shroom": "Shroom", "spiky": "Spiky", "snail": "Snail",
-            "snailpurple": "SnailPurple"}
+            "snailpurple": "SnailPurple",
+            "jumpy": "Jumpy"}
 MONSTERS["fishy"] = "Fishy"  # swims straight on; `right` turns it round
 # Flyers going to and fro between two points (`from=`, `to=`: tiles from the cell's floor, up
 # positive; the template's path without them).
@@ -561,6 +562,10 @@ class Level:
                               f"of the flag; leave that much after it")
         if self.coins > MAX_COINS:
             raise LayoutError(f"level {self.level}: {self.coins} coins; a level registers at most {MAX_COINS}")
+        # Stomped cannon shots fall out of the map; below it they go back to their cannon.
+        if any(o["type"] == "Cannon" for o in self.objects):
+            self.add("BottomShredder", self.width * TILE / 2, (self.height + 2) * TILE,
+                     {"BoxCollider.size": f"[{self.width + 16}, 1]"}, "ShotReturn", point=True)
         # Falling out of the map anywhere kills the character.
         self.add("PlayerKiller", -8 * TILE, self.height * TILE, {"BoxCollider.size": f"[{self.width + 16}, 1]"},
                  "FallKiller", (self.width + 16) * TILE, TILE)
@@ -592,7 +597,7 @@ class Level:
 
 
 DEFAULT_SPEEDS = {"Penguin": 1.2, "Rabbit": 2.2, "Shroom": 1.0, "Spiky": 1.0, "Snail": 1.0, "SnailPurple": 1.0,
-                  "Fishy": 2.0}
+                  "Fishy": 2.0, "Jumpy": 2.5}
 
 
 def make(level, layouts=LAYOUTS, scenes=SCENES):
