@@ -14,6 +14,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "tiled"))
+import editor_templates  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LAYOUTS = os.path.join(ROOT, "data", "levels")
 SCENES = os.path.join(ROOT, "data", "scenes")
@@ -23,16 +26,7 @@ MAX_COINS = 349
 # 24-unit view: the view then reaches 5.9 units past the flag.
 VIEW_PAST_FLAG = 7
 
-# The green tile set (firstgid 1) is kept in each green map itself; the other looks' tile
-# sets are files the levels of a world share.
-GREEN_TILES = ["tile_ground", "tile_dirt", "tile_brick", "cloud", "bush"]
-TILESET = {"firstgid": 1, "name": "green", "tilewidth": TILE, "tileheight": TILE, "tilecount": len(GREEN_TILES),
-           "columns": 0, "margin": 0, "spacing": 0, "grid": {"orientation": "orthogonal", "width": TILE,
-                                                              "height": TILE},
-           "tiles": [{"id": i, "properties": [{"name": "sprite", "type": "string", "value": s}]}
-                     for i, s in enumerate(GREEN_TILES)]}
-
-# How a level looks: its tile set, the tiles that play each part of the ground, its
+# How a level looks: its tile set (a file the look's levels share), the tiles that play each part of the ground, its
 # background, the look codes of its bricks and hidden boxes, and the characters of its own
 # scenery. Tile ids count from 1 (the tile set's firstgid). The ground's parts:
 #   top      '#' with nothing solid above it          fill   '#' under something solid
@@ -44,7 +38,7 @@ TILESET = {"firstgid": 1, "name": "green", "tilewidth": TILE, "tileheight": TILE
 # standing on the floor of its cell. `water`: what changes when the level is under water
 # (`water = true`): the swimmer's tiles, background and scenery.
 LOOKS = {
-    "green": {"tileset": None, "background": "GreenBackground", "brick": 0, "hidden": 10,
+    "green": {"tileset": "tilesets/green.tsj", "background": "GreenBackground", "brick": 0, "hidden": 10,
               "tiles": {"top": 1, "fill": 2, "block": 3}, "scenery": {"~": 4, ",": 5}, "objects": {}},
     "castle": {"tileset": "tilesets/castle.tsj", "background": "CastleBackground", "brick": 2, "hidden": 12,
                "tiles": {"top": 1, "fill": 2, "block": 3, "left": 4, "right": 5, "pit": 6},
@@ -247,7 +241,9 @@ class Level:
                 print(f"make_levels: level {level}: warning: the legend letter '{ch}' is already a map "
                       "character, which the map keeps; choose another letter", file=sys.stderr)
 
-    # Positions in Tiled's pixels: y grows downwards from the top of the map.
+    # Positions in Tiled's pixels: y grows downwards from the top of the map. A point is placed
+    # where it is, a box by its middle; the object is written as an instance of its kind's
+    # editor template (data/scenes/templates), which gives it its picture in the editor.
     def add(self, kind, x, y, props=None, name="", w=0, h=0, point=False, **own):
         o = {"id": self.next_id, "name": name, "type": kind, "rotation": 0, "visible": True, "x": x, "y": y,
              "width": w, "height": h}
@@ -255,7 +251,7 @@ class Level:
             o["point"] = True
         o["properties"] = [prop(k, v) for k, v in (props or {}).items()] + [prop(k, v) for k, v in own.items()]
         self.next_id += 1
-        self.objects.append(o)
+        self.objects.append(editor_templates.instance(o, EDITOR_TEMPLATES))
         return o["id"]
 
     def cell(self, kind, c, r, props=None, name=""):
@@ -328,7 +324,7 @@ class Level:
         before it scrolls into view (a cannon firing at an empty level would run out of bullets)."""
         for o in self.objects:
             if o["id"] == target:
-                o["properties"].append(prop("active", False))
+                o.setdefault("properties", []).append(prop("active", False))
         self.add("ActivationTrigger", c * TILE, (r - 2) * TILE, {"ObjectActivationTrigger.targetObject": {"object": target}},
                  f"Release{c}_{r}", TILE, 3 * TILE)
 
@@ -485,7 +481,7 @@ class Level:
                               f"({len(self.bosses)} and {len(self.boss_activators)} here)")
         for o in self.objects:
             if o["id"] == self.boss_activators[0]:
-                o["properties"].append(prop("BossActivator.bossGameObject", {"object": self.bosses[0]}))
+                o.setdefault("properties", []).append(prop("BossActivator.bossGameObject", {"object": self.bosses[0]}))
 
     def solid(self, r, c):
         return 0 <= r < self.height and 0 <= c < self.width and self.rows[r][c] in SOLID
@@ -553,7 +549,7 @@ class Level:
             falling.remove((c + 2, r))
             self.add("FallingPlatform", c * TILE, r * TILE, {}, f"Falling{c + 1}_{r}", 3 * TILE, TILE // 2)
         self.link_boss()
-        flags = sum(1 for o in self.objects if o["type"] == "WinningFlag")
+        flags = sum(1 for o in self.objects if editor_templates.kind_of(o) == "WinningFlag")
         if flags != 1 and self.props.get("boss") != "true":
             raise LayoutError(f"level {self.level}: the map needs exactly one flag 'F'")
         flag_columns = [c for r, row in enumerate(self.rows) for c, ch in enumerate(row) if ch == "F"]
@@ -588,7 +584,7 @@ class Level:
             layers.insert(2, {"id": 4, "name": "Front", "type": "tilelayer", "x": 0, "y": 0, "width": self.width,
                               "height": self.height, "opacity": 1, "visible": True, "data": front,
                               "properties": [prop("sortingLayer", "Foreground")]})
-        tileset = TILESET if not self.look["tileset"] else {"firstgid": 1, "source": self.look["tileset"]}
+        tileset = {"firstgid": 1, "source": self.look["tileset"]}
         return {"compressionlevel": -1, "type": "map", "version": "1.10", "tiledversion": "1.10.2",
                 "orientation": "orthogonal", "renderorder": "right-down", "infinite": False,
                 "width": self.width, "height": self.height, "tilewidth": TILE, "tileheight": TILE,
@@ -596,6 +592,7 @@ class Level:
                 "tilesets": [tileset], "layers": layers}
 
 
+EDITOR_TEMPLATES = editor_templates.index()
 DEFAULT_SPEEDS = {"Penguin": 1.2, "Rabbit": 2.2, "Shroom": 1.0, "Spiky": 1.0, "Snail": 1.0, "SnailPurple": 1.0,
                   "Fishy": 2.0, "Jumpy": 2.5}
 

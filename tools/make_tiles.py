@@ -28,6 +28,10 @@ import dusk_tiles  # noqa: E402
 import night_tiles  # noqa: E402
 import samples  # noqa: E402
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_tiled  # noqa: E402
+from make_tiled import art  # noqa: E402
+
 LOOKS = {
     "castle": castle_tiles,
     "ice": ice_tiles,
@@ -38,13 +42,8 @@ LOOKS = {
 
 
 def tileset(look, tiles):
-    return {
-        "type": "tileset", "version": "1.10", "tiledversion": "1.10.2", "name": look,
-        "tilewidth": 16, "tileheight": 16, "tilecount": len(tiles), "columns": 0, "margin": 0, "spacing": 0,
-        "grid": {"orientation": "orthogonal", "width": 16, "height": 16},
-        "tiles": [{"id": i, "properties": [{"name": "sprite", "type": "string", "value": name}]}
-                  for i, (name, _) in enumerate(tiles)],
-    }
+    """The look's tileset: one tile a sprite, the image the editor shows written by tools/make_tiled.py."""
+    return make_tiled.image_tileset(look, [name for name, _ in tiles], art.read_all(os.path.join(DATA, "art")))
 
 
 def main():

@@ -1,5 +1,9 @@
 #include "level/TiledLevelFormat.h"
 
+#include "level/TiledObjectTemplates.h"
+#include "level/TiledPropertyTypes.h"
+#include "level/TiledTilesets.h"
+
 #include "platform/core/DataError.h"
 #include "platform/core/DataLoader.h"
 #include "platform/core/Engine.h"
@@ -19,7 +23,7 @@ namespace {
 
 constexpr float kTile = 16.0f;
 constexpr int kChunkColumns = 16;  // tiles a chunk is wide
-constexpr unsigned kFlipFlags = 0xE0000000u;
+constexpr unsigned kFlipFlags = TiledTilesets::kFlipFlags;
 // Far beyond any level (the longest are a few hundred tiles wide), and small enough that a
 // map's tile count is checked before anything is sized from it.
 constexpr std::int64_t kMaxMapTiles = std::int64_t{1} << 22;  // such as 16384 x 256
@@ -36,13 +40,18 @@ struct TileInfo {
 
 class MapReader {
 public:
-    MapReader(std::string path, json map) : path_(std::move(path)), map_(std::move(map)) {}
+    MapReader(std::string path, json map) : path_(path), map_(std::move(map)), types_(std::move(path)) {}
 
     json build(const json& common);
 
 private:
     [[noreturn]] void fail(const std::string& where, const std::string& message) const {
         throw DataError(path_, where, "", message);
+    }
+    // A fault in the property `name`: named with the object being read, if any.
+    [[noreturn]] void failProperty(const std::string& name, const std::string& message) const {
+        if (reading_.empty()) fail(name, message);
+        throw DataError(path_, reading_, name, message);
     }
     int intOf(const json& j, const char* key, const std::string& where) const {
         if (!j.is_object() || !j.contains(key) || !j[key].is_number_integer()) fail(where, std::string("needs an integer \"") + key + "\"");
@@ -64,16 +73,18 @@ private:
     }
     void readTilesets();
     json property(const json& p) const;
+    // A property's value as our fields take it: `type` is Tiled's, `custom` the project's type.
+    json valueOf(const std::string& name, const std::string& type, const std::string& custom, const json& value) const;
     json properties(const json& owner) const;
     platform::Vec3 toWorld(float px, float py) const { return {px / kTile, (heightPx_ - py) / kTile, 0}; }
     void tileLayer(const json& layer, json& objects);
     void objectLayer(const json& layer, json& objects);
     void readObject(const json& object, int id, json& objects);
     static void applyOverrides(json& description, const json& props);
-    static std::string typeOf(const json& o) {
-        std::string type = o.value("type", std::string());
-        return type.empty() ? o.value("class", std::string()) : type;
-    }
+    // An object's class: its own, else its tile's (as the editor shows it).
+    std::string typeOf(const json& o, const TiledTilesets* tilesets) const;
+    // The object with its template (if it has one) filled in, and the tilesets its tile is in.
+    TiledObjectTemplates::Resolved resolve(const json& o);
     void nameObjects();
     // A layer's name for messages, whatever the layer holds.
     static std::string layerName(const json& layer) {
@@ -86,19 +97,41 @@ private:
     int width_ = 0, height_ = 0;
     float heightPx_ = 0;
     std::unordered_map<unsigned, TileInfo> tiles_;
+    TiledTilesets tilesets_;
+    TiledObjectTemplates templates_;
+    mutable TiledPropertyTypes types_;
     std::unordered_map<int, std::string> objectNames_;  // map object id → our object's name
+    std::unordered_map<int, TiledObjectTemplates::Resolved> objects_;  // map object id → the whole object
+    std::string reading_;  // the name of the map object being read, for messages
 };
 
 json MapReader::property(const json& p) const {
-    const json& value = p.value("value", json());
-    std::string type = p.value("type", std::string("string"));
+    return valueOf(p.value("name", ""), p.value("type", std::string("string")), p.value("propertytype", std::string()),
+                   p.value("value", json()));
+}
+
+json MapReader::valueOf(const std::string& name, const std::string& type, const std::string& custom, const json& value) const {
     if (type == "object") {
         int id = value.is_number_integer() ? value.get<int>() : 0;
         if (id == 0) return nullptr;
         auto it = objectNames_.find(id);
-        if (it == objectNames_.end()) fail(p.value("name", ""), fmt::format("refers to map object {} which does not exist", id));
+        if (it == objectNames_.end()) failProperty(name, fmt::format("refers to map object {} which does not exist", id));
         return "/" + it->second;
     }
+    // A class: its members, each taken by the type the project gives it (an object, an enum).
+    if (type == "class") {
+        if (!value.is_object()) failProperty(name, "a class-typed value must be an object of its members");
+        json out = json::object();
+        for (auto& [key, v] : value.items()) {
+            const json* m = custom.empty() ? nullptr : types_.member(custom, key);
+            std::string memberType = m ? m->value("type", std::string("string")) : (v.is_object() ? "class" : "");
+            out[key] = valueOf(name + "." + key, memberType, m ? m->value("propertyType", std::string()) : "", v);
+        }
+        return out;
+    }
+    // An enum stored as a number is the index of its name.
+    if (!custom.empty() && value.is_number_integer())
+        if (auto enumName = types_.enumName(custom, value.get<std::int64_t>())) return *enumName;
     if (type == "color" && value.is_string()) {
         // Tiled writes #aarrggbb; ours is #rrggbbaa.
         std::string s = value.get<std::string>();
@@ -111,7 +144,7 @@ json MapReader::property(const json& p) const {
             try {
                 return platform::DataLoader::parseJson(s, path_);
             } catch (const DataError& e) {
-                fail(p.value("name", ""), "'" + s.substr(0, 80) + "' " + e.message());
+                failProperty(name, "'" + s.substr(0, 80) + "' " + e.message());
             }
         }
     }
@@ -152,7 +185,18 @@ static json& childEntry(json& d, const std::string& path) {
 }
 
 void MapReader::applyOverrides(json& d, const json& props) {
-    for (auto& [key, value] : props.items()) {
+    // Whole components (class-typed properties, as templates carry them) first, then single
+    // fields, which win over them.
+    auto wholeComponent = [](const std::string& key, const json& value) {
+        size_t lastSlash = key.rfind('/');
+        return value.is_object() && key.find('.', lastSlash == std::string::npos ? 0 : lastSlash) == std::string::npos;
+    };
+    std::vector<std::pair<std::string, const json*>> ordered;
+    for (bool whole : {true, false})
+        for (auto& [key, value] : props.items())
+            if (wholeComponent(key, value) == whole) ordered.emplace_back(key, &value);
+    for (auto& [key, valuePointer] : ordered) {
+        const json& value = *valuePointer;
         if (key == "tag" || key == "layer" || key == "active" || key == "scale") {
             d[key] = value;
             continue;
@@ -163,49 +207,56 @@ void MapReader::applyOverrides(json& d, const json& props) {
         json& target = slash == std::string::npos ? d : childEntry(d, key.substr(0, slash));
         std::string rest = slash == std::string::npos ? key : key.substr(slash + 1);
         dot = rest.find('.');
+        auto componentEntry = [&target](const std::string& type) -> json& {
+            for (auto& c : target["components"])
+                if (c.value("type", std::string()) == type) return c;
+            target["components"].push_back(json{{"type", type}});
+            return target["components"].back();
+        };
         if (dot == std::string::npos) {
-            target["components"].push_back(json{{"type", rest}});  // a bare component name adds that component
+            // "Component" with an object (a class-typed property) sets its fields; alone, adds it.
+            if (value.is_object())
+                for (auto& [field, v] : value.items()) componentEntry(rest)[field] = v;
+            else
+                target["components"].push_back(json{{"type", rest}});
             continue;
         }
-        std::string type = rest.substr(0, dot), field = rest.substr(dot + 1);
-        json* entry = nullptr;
-        for (auto& c : target["components"])
-            if (c.value("type", std::string()) == type) entry = &c;
-        if (!entry) {
-            target["components"].push_back(json{{"type", type}});
-            entry = &target["components"].back();
-        }
-        (*entry)[field] = value;
+        componentEntry(rest.substr(0, dot))[rest.substr(dot + 1)] = value;
     }
 }
 
 void MapReader::readTilesets() {
-    if (!map_.contains("tilesets")) return;
-    if (!map_["tilesets"].is_array()) fail("tilesets", "\"tilesets\" must be a list");
-    for (auto& ts : map_["tilesets"]) {
-        int first = intOf(ts, "firstgid", "tilesets");
-        if (first < 1 || first > kMaxGid) fail("tilesets", fmt::format("firstgid {} is not a tile number (1 to {})", first, kMaxGid));
-        json set = ts;
-        if (ts.contains("source")) {
-            if (!ts["source"].is_string()) fail("tilesets", "a tileset's \"source\" must be a file name");
-            fs::path source = fs::path(path_).parent_path() / ts["source"].get<std::string>();
-            set = platform::DataLoader::readJsonFile(source.string());
-        }
-        std::string where = "tileset " + (set.is_object() && set.value("name", json()).is_string() ? set.value("name", std::string()) : std::string());
-        if (!set.is_object() || !set.contains("tiles")) continue;
-        if (!set["tiles"].is_array()) fail(where, "\"tiles\" must be a list");
-        for (auto& tile : set["tiles"]) {
-            int id = intOf(tile, "id", where);
-            std::int64_t gid = std::int64_t{first} + id;
-            if (id < 0 || gid > kMaxGid) fail(where, fmt::format("tile {} gives tile number {}, beyond {}", id, gid, kMaxGid));
-            guarded(where, [&] {
-                json props = properties(tile);
-                TileInfo info;
-                if (props.contains("sprite") && props["sprite"].is_string()) info.sprite = props["sprite"].get<std::string>();
-                tiles_[static_cast<unsigned>(gid)] = info;
-            });
+    tilesets_ = TiledTilesets(map_.value("tilesets", json()), path_);
+    tilesets_.forEachEntry([&](unsigned first, const json& set, const json& tile) {
+        std::string where = "tileset " + (set.value("name", json()).is_string() ? set.value("name", std::string()) : std::string());
+        int id = intOf(tile, "id", where);
+        std::int64_t gid = std::int64_t{first} + id;
+        if (id < 0 || gid > kMaxGid) fail(where, fmt::format("tile {} gives tile number {}, beyond {}", id, gid, kMaxGid));
+        guarded(where, [&] {
+            json props = properties(tile);
+            TileInfo info;
+            if (props.contains("sprite") && props["sprite"].is_string()) info.sprite = props["sprite"].get<std::string>();
+            tiles_[static_cast<unsigned>(gid)] = info;
+        });
+    });
+}
+
+std::string MapReader::typeOf(const json& o, const TiledTilesets* tilesets) const {
+    std::string type = o.value("type", std::string());
+    if (type.empty()) type = o.value("class", std::string());
+    if (type.empty() && o.contains("gid") && o["gid"].is_number_unsigned()) {
+        auto tile = (tilesets ? *tilesets : tilesets_).find(o["gid"].get<unsigned>());
+        if (tile.entry) {
+            type = tile.entry->value("type", std::string());
+            if (type.empty()) type = tile.entry->value("class", std::string());
         }
     }
+    return type;
+}
+
+TiledObjectTemplates::Resolved MapReader::resolve(const json& o) {
+    if (!o.is_object() || !o.contains("template")) return {o, nullptr};
+    return templates_.resolve(o, path_);
 }
 
 void MapReader::tileLayer(const json& layer, json& objects) {
@@ -293,8 +344,10 @@ void MapReader::nameObjects() {
             for (auto& o : layer["objects"]) {
                 int id = intOf(o, "id", where);
                 guarded(where, [&] {
-                    std::string name = o.value("name", std::string());
-                    if (name.empty()) name = (typeOf(o).empty() ? "marker" : typeOf(o)) + "_" + std::to_string(id);
+                    auto& whole = objects_[id] = resolve(o);
+                    std::string name = whole.object.value("name", std::string());
+                    std::string type = typeOf(whole.object, whole.tilesets);
+                    if (name.empty()) name = (type.empty() ? "marker" : type) + "_" + std::to_string(id);
                     if (used.count(name)) fail(name, fmt::format("two map objects are named '{}' (ids {} and {})", name, used[name], id));
                     used[name] = id;
                     objectNames_[id] = name;
@@ -309,17 +362,26 @@ void MapReader::objectLayer(const json& layer, json& objects) {
     if (!layer.contains("objects") || !layer["objects"].is_array()) fail(where, "an object layer needs \"objects\"");
     for (auto& o : layer["objects"]) {
         int id = intOf(o, "id", where);
-        guarded(objectNames_[id], [&] { readObject(o, id, objects); });
+        guarded(objectNames_[id], [&] { readObject(objects_[id].object, id, objects); });
     }
 }
 
 void MapReader::readObject(const json& o, int id, json& objects) {
-    std::string type = typeOf(o);
+    reading_ = objectNames_[id];
+    std::string type = typeOf(o, objects_[id].tilesets);
     float x = o.value("x", 0.0f), y = o.value("y", 0.0f);
     float w = o.value("width", 0.0f), h = o.value("height", 0.0f);
-    // Points sit where they are; rectangles by their middle; tile objects stand on their bottom edge.
-    if (o.contains("gid")) x += w / 2;
-    else if (!o.value("point", false)) {
+    // Points sit where they are; rectangles and tile objects by their middle (a tile object's
+    // x, y is where its tileset aligns it: our objects' pictures have the object's position
+    // in their middle, and tiles are drawn about the middle of their square).
+    if (o.contains("gid")) {
+        if (!o["gid"].is_number_unsigned()) fail(objectNames_[id], "\"gid\" must be a tile number");
+        auto tile = (objects_[id].tilesets ? *objects_[id].tilesets : tilesets_).find(o["gid"].get<unsigned>());
+        if (!tile.tileset) fail(objectNames_[id], fmt::format("its tile {} is in no tileset", o["gid"].get<unsigned>()));
+        auto [ax, ay] = TiledTilesets::anchorOf(*tile.tileset);
+        x += (0.5f - ax) * w;
+        y += (0.5f - ay) * h;
+    } else if (!o.value("point", false)) {
         x += w / 2;
         y += h / 2;
     }
@@ -329,6 +391,7 @@ void MapReader::readObject(const json& o, int id, json& objects) {
     if (o.contains("rotation") && o["rotation"].is_number() && o["rotation"].get<float>() != 0)
         d["rotation"] = -o["rotation"].get<float>();  // Tiled turns clockwise
     applyOverrides(d, properties(o));
+    reading_.clear();
     if (d["components"].empty()) d.erase("components");
     objects.push_back(std::move(d));
 }

@@ -64,12 +64,17 @@ def at(tmj, name, c, r):
     return sprites(tmj).get(data[r * tmj["width"] + c])
 
 
+def kind_of(o):
+    """An object's kind: its own type, or its editor template's (templates/…/<Kind>.tj)."""
+    return o.get("type") or os.path.basename(o.get("template", ""))[:-len(".tj")]
+
+
 def objects(tmj, kind):
-    return [o for o in layer(tmj, "Objects")["objects"] if o["type"] == kind]
+    return [o for o in layer(tmj, "Objects")["objects"] if kind_of(o) == kind]
 
 
 def value(o, name):
-    return next((p["value"] for p in o["properties"] if p["name"] == name), None)
+    return next((p["value"] for p in o.get("properties", []) if p["name"] == name), None)
 
 
 class LooksTest(unittest.TestCase):
@@ -120,7 +125,7 @@ class LooksTest(unittest.TestCase):
                 if column:
                     self.assertEqual(at(tmj, "Scenery", 6, 10), column_top)
                     self.assertEqual(at(tmj, "Scenery", 6, 11), column)
-                self.assertEqual([o["type"] for o in layer(tmj, "Objects")["objects"][1:2]], [background])
+                self.assertEqual([kind_of(o) for o in layer(tmj, "Objects")["objects"][1:2]], [background])
                 self.assertEqual(value(objects(tmj, "Brick")[0], "Block/Trigger/BreakableBlock.world"), brick)
                 self.assertEqual(value(objects(tmj, "RewardBox")[0], "Box/Trigger/RewardBox.appearance"), hidden)
                 ceilings = objects(tmj, "WaterCeiling")

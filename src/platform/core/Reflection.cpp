@@ -1,7 +1,10 @@
 #include "platform/core/Reflection.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <map>
+#include <memory>
 
 namespace gemhop::platform {
 namespace {
@@ -81,6 +84,14 @@ bool TypeInfo::isA(std::type_index other) const {
     for (const TypeInfo* t = this; t; t = t->base())
         if (t->type == other) return true;
     return false;
+}
+
+std::string reflect_detail::shortTypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && full ? full.get() : type.name();
+    auto colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
 }  // namespace gemhop::platform

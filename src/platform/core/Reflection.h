@@ -26,6 +26,10 @@ struct FieldInfo {
     std::string name;
     std::function<void(Component&, const json&, LoadContext&)> read;
     std::function<json(const Component&)> write;
+    // What the field holds, for tools that write data: {"kind": "bool" | "int" | "float" |
+    // "string" | "enum" | "object" | "list" | "value"}, an enum with its "enum" type name and
+    // its "choices" ([name, value] pairs).
+    std::function<json()> describe;
 };
 
 struct OperationInfo {
@@ -70,6 +74,41 @@ private:
 };
 
 namespace reflect_detail {
+// The type's own name without its namespaces and classes ("RewardType").
+std::string shortTypeName(const std::type_info& type);
+
+template <class M>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {};
+template <class M>
+struct IsList : std::false_type {};
+template <class T>
+struct IsList<std::vector<T>> : std::true_type {};
+
+template <class M>
+json describeField() {
+    if constexpr (std::is_same_v<M, bool>) {
+        return {{"kind", "bool"}};
+    } else if constexpr (std::is_enum_v<M>) {
+        json choices = json::array();
+        for (auto& [name, value] : EnumNames<M>::names) choices.push_back({name, value});
+        return {{"kind", "enum"}, {"enum", shortTypeName(typeid(M))}, {"choices", choices}};
+    } else if constexpr (std::is_integral_v<M>) {
+        return {{"kind", "int"}};
+    } else if constexpr (std::is_floating_point_v<M>) {
+        return {{"kind", "float"}};
+    } else if constexpr (std::is_same_v<M, std::string>) {
+        return {{"kind", "string"}};
+    } else if constexpr (IsRef<M>::value) {
+        return {{"kind", "object"}};
+    } else if constexpr (IsList<M>::value) {
+        return {{"kind", "list"}};
+    } else {
+        return {{"kind", "value"}};  // vectors, colours, layer masks, assets: written as JSON
+    }
+}
+
 template <class A>
 bool toArgument(const Value& v, A& out) {
     using D = std::decay_t<A>;
@@ -114,7 +153,8 @@ public:
             [member](Component& c, const json& j, LoadContext& ctx) {
                 FieldCodec<M>::read(static_cast<T&>(c).*member, j, ctx);
             },
-            [member](const Component& c) { return FieldCodec<M>::write(static_cast<const T&>(c).*member); }});
+            [member](const Component& c) { return FieldCodec<M>::write(static_cast<const T&>(c).*member); },
+            &reflect_detail::describeField<M>});
         return *this;
     }
 
