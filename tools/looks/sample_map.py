@@ -6,6 +6,11 @@ play), "Ground" (solid), "Front" (in front of the play: lava, water plants). Pit
 with no ground in the bottom row) get a PlayerKiller and a BottomShredder below them.
 """
 import json
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tiled"))
+import editor_templates  # noqa: E402
 
 LAYERS = {
     "Scenery": [{"name": "sortingLayer", "type": "string", "value": "Background"}],
@@ -13,6 +18,8 @@ LAYERS = {
     "Front": [{"name": "sortingLayer", "type": "string", "value": "Foreground"}],
 }
 TILE = 16
+# Objects are written as instances of their kinds' editor templates (their pictures in Tiled).
+TEMPLATES = editor_templates.index()
 
 
 def prop(name, value):
@@ -85,8 +92,9 @@ class SampleMap:
                 layers.append({"id": i + 1, "name": name, "type": "tilelayer", "width": self.w, "height": self.h,
                                "x": 0, "y": 0, "opacity": 1, "visible": True, "properties": properties,
                                "data": data[name]})
+        objects = [editor_templates.instance(o, TEMPLATES) for o in self.objects]
         layers.append({"id": len(LAYERS) + 1, "name": "Objects", "type": "objectgroup", "draworder": "topdown",
-                       "x": 0, "y": 0, "opacity": 1, "visible": True, "objects": self.objects})
+                       "x": 0, "y": 0, "opacity": 1, "visible": True, "objects": objects})
         return {
             "compressionlevel": -1, "type": "map", "version": "1.10", "tiledversion": "1.10.2",
             "orientation": "orthogonal", "renderorder": "right-down", "infinite": False,

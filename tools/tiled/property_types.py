@@ -7,7 +7,10 @@ A map sets a component's fields with one property named by the path to it
 exactly the fields there are, typed, with choices for enums. The editor templates carry that
 property with the values their template gives.
 
-The kinds come from the game's own registry of components (`map_check --types`).
+The kinds come from the game's own registry of components (`map_check --types`). A class
+lists the fields a level has reason to set: those the placed templates set, and every
+reference to an object (the ends of a patrol, a path, a target: only a map can set them).
+The registry also lists what a component keeps while it runs; no level sets that.
 """
 import json
 
@@ -64,10 +67,10 @@ def project(types, templates):
     enums, classes = {}, {}
     for description in templates:
         for _, c in components_of(description):
-            fields = settable(types, c.get("type"))
+            fields = {f: d for f, d in settable(types, c.get("type")).items() if f in c or d.get("kind") == "object"}
             if not fields:
                 continue
-            classes[c["type"]] = fields
+            classes.setdefault(c["type"], {}).update(fields)
             for d in fields.values():
                 if d.get("kind") == "enum":
                     enums[d["enum"]] = [n for n, _ in d["choices"]]
