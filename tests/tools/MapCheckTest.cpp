@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string fixture(const std::string& name) {
+std::string mapFixture(const std::string& name) {
     return (fs::path(GEMHOP_TEST_DIR) / "tools" / "fixtures" / "maps" / (name + ".tmj")).string();
 }
 
@@ -40,7 +40,7 @@ void expectProblems(const std::string& map, const std::vector<Expected>& expecte
 }
 
 TEST(MapCheck, ReportsEachBrokenObjectWithItsNameAndField) {
-    expectProblems(fixture("broken"), {
+    expectProblems(mapFixture("broken"), {
                                           {"Misspelt", "template", "Pengiun"},
                                           {"Slow/Monster", "Penguin.MoveSpeeed", "no field"},
                                           {"Rich", "CollectableCoin.CoinScoreValue", "expected an integer"},
@@ -50,7 +50,7 @@ TEST(MapCheck, ReportsEachBrokenObjectWithItsNameAndField) {
 }
 
 TEST(MapCheck, AReferenceToNoObjectIsTheMapsProblem) {
-    expectProblems(fixture("dangling"), {{"Flag", "WinningFlag.fixCameraPos", "map object 42 which does not exist"}});
+    expectProblems(mapFixture("dangling"), {{"Flag", "WinningFlag.fixCameraPos", "map object 42 which does not exist"}});
 }
 
 }  // namespace
