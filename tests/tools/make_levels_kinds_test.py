@@ -40,11 +40,16 @@ def build(legend, drawn, properties=None):
 
 def objects(tmj, kind=None):
     found = next(l for l in tmj["layers"] if l["name"] == "Objects")["objects"]
-    return [o for o in found if kind is None or o["type"] == kind]
+    return [o for o in found if kind is None or kind_of(o) == kind]
+
+
+def kind_of(o):
+    """An object's kind: its own type or its editor template's ("" for a plain marker)."""
+    return make_levels.editor_templates.kind_of(o)
 
 
 def value(o, name):
-    return next((p["value"] for p in o["properties"] if p["name"] == name), None)
+    return next((p["value"] for p in o.get("properties", []) if p["name"] == name), None)
 
 
 def height(tmj, o):
@@ -77,7 +82,7 @@ class SeaKindsTest(unittest.TestCase):
 
     def test_an_octopus_without_tops_keeps_its_templates_markers(self):
         (octopus,) = objects(build({"Q": "octopus"}, [("Q", 5, 9)], {"water": "true"}), "Octopus")
-        self.assertEqual(octopus["properties"], [])
+        self.assertEqual(octopus.get("properties", []), [])
 
     def test_a_fish_turned_right_is_mirrored_and_swims_right(self):
         tmj = build({"y": "fishy", "Y": "fishy right speed=3"}, [("y", 5, 6), ("Y", 7, 6)], {"water": "true"})
@@ -110,8 +115,8 @@ class BossTest(unittest.TestCase):
         (boss,) = objects(tmj, "BossStone")
         (activator,) = objects(tmj, "BossActivator")
         self.assertEqual(value(activator, "BossActivator.bossGameObject"), boss["id"])
-        self.assertEqual(target(tmj, boss, "Boss/Boss.leftmost")["type"], "")
-        self.assertEqual(target(tmj, boss, "Boss/Boss.rightmost")["type"], "")
+        self.assertEqual(kind_of(target(tmj, boss, "Boss/Boss.leftmost")), "")
+        self.assertEqual(kind_of(target(tmj, boss, "Boss/Boss.rightmost")), "")
         self.assertEqual(objects(tmj, "WinningFlag"), [])
 
     def test_a_boss_and_its_activator_come_as_one_pair(self):

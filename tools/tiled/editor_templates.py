@@ -38,7 +38,8 @@ def index():
 
 def kind_of(o):
     """A map object's kind: its own type, or its editor template's (templates/…/<Kind>.tj)."""
-    return o.get("type") or os.path.splitext(os.path.basename(o.get("template", "")))[0]
+    kind = o.get("type") or os.path.splitext(os.path.basename(o.get("template", "")))[0]
+    return "" if kind == MARKER else kind
 
 
 def instance(o, templates):
