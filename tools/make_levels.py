@@ -338,8 +338,8 @@ class Level:
         # none, and what it brings along comes after it).
         fields = {k: setting(v) for k, v in s.items() if "." in k}
         if fields:
-            placed = next(o for o in self.objects[start:] if o["type"])
-            placed["properties"] += [prop(k, v) for k, v in fields.items()]
+            placed = next(o for o in self.objects[start:] if editor_templates.kind_of(o))
+            placed.setdefault("properties", []).extend(prop(k, v) for k, v in fields.items())
 
     def keyed_kind(self, kind, s, name, c, r):
         if kind in MONSTERS:
