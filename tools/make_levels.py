@@ -559,7 +559,7 @@ class Level:
         if self.coins > MAX_COINS:
             raise LayoutError(f"level {self.level}: {self.coins} coins; a level registers at most {MAX_COINS}")
         # Stomped cannon shots fall out of the map; below it they go back to their cannon.
-        if any(o["type"] == "Cannon" for o in self.objects):
+        if any(editor_templates.kind_of(o) == "Cannon" for o in self.objects):
             self.add("BottomShredder", self.width * TILE / 2, (self.height + 2) * TILE,
                      {"BoxCollider.size": f"[{self.width + 16}, 1]"}, "ShotReturn", point=True)
         # Falling out of the map anywhere kills the character.
