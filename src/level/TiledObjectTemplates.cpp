@@ -1,7 +1,8 @@
 #include "level/TiledObjectTemplates.h"
 
+#include "level/TiledFileCache.h"
+
 #include "platform/core/DataError.h"
-#include "platform/core/DataLoader.h"
 
 #include <filesystem>
 
@@ -14,12 +15,12 @@ namespace fs = std::filesystem;
 const TiledObjectTemplates::Template& TiledObjectTemplates::load(const std::string& path) {
     auto it = cache_.find(path);
     if (it != cache_.end()) return it->second;
-    json doc = platform::DataLoader::readJsonFile(path);
-    if (!doc.is_object() || !doc.contains("object") || !doc["object"].is_object())
+    std::shared_ptr<const json> doc = TiledFileCache::read(path);
+    if (!doc->is_object() || !doc->contains("object") || !doc->at("object").is_object())
         throw DataError(path, "", "", "an object template needs an \"object\" (save templates as JSON, .tj)");
     Template t;
-    t.object = doc["object"];
-    if (doc.contains("tileset")) t.tilesets = TiledTilesets(json::array({doc["tileset"]}), path);
+    t.object = doc->at("object");
+    if (doc->contains("tileset")) t.tilesets = TiledTilesets(json::array({doc->at("tileset")}), path);
     return cache_.emplace(path, std::move(t)).first->second;
 }
 

@@ -3,7 +3,8 @@
 // object (its class, shape, tile and properties) that instances in maps refer to by file,
 // changing only what they set themselves.
 //
-// Made per map read; each template file is read once and kept for the rest of the read.
+// Made per map read; each template file is looked up once in the read (the parsed file is
+// shared by every read of the run: TiledFileCache).
 // `resolve` gives an instance as a whole object: the template's object with the instance's
 // own keys over it and its properties merged by name (the instance's win). A template's tile
 // belongs to the template's own tileset, so the tilesets to look a tile number up in come

@@ -1,7 +1,8 @@
 #include "level/TiledPropertyTypes.h"
 
+#include "level/TiledFileCache.h"
+
 #include "platform/core/DataError.h"
-#include "platform/core/DataLoader.h"
 
 #include <filesystem>
 
@@ -20,11 +21,12 @@ void TiledPropertyTypes::load() {
             if (dir == dir.parent_path()) break;
             continue;
         }
-        json doc = platform::DataLoader::readJsonFile(project.string());
-        if (!doc.is_object() || !doc.value("propertyTypes", json::array()).is_array())
+        project_ = TiledFileCache::read(project.string());
+        if (!project_->is_object() || (project_->contains("propertyTypes") && !project_->at("propertyTypes").is_array()))
             throw platform::DataError(project.string(), "", "propertyTypes", "must be a list of property types");
-        for (auto& t : doc.value("propertyTypes", json::array()))
-            if (t.is_object() && t.value("name", json()).is_string()) types_[t["name"].get<std::string>()] = t;
+        if (!project_->contains("propertyTypes")) return;
+        for (auto& t : project_->at("propertyTypes"))
+            if (t.is_object() && t.value("name", json()).is_string()) types_[t["name"].get<std::string>()] = &t;
         return;
     }
 }
@@ -32,8 +34,8 @@ void TiledPropertyTypes::load() {
 std::optional<std::string> TiledPropertyTypes::enumName(const std::string& type, std::int64_t index) {
     if (!loaded_) load();
     auto it = types_.find(type);
-    if (it == types_.end() || it->second.value("type", std::string()) != "enum") return std::nullopt;
-    const json& values = it->second.value("values", json::array());
+    if (it == types_.end() || it->second->value("type", std::string()) != "enum") return std::nullopt;
+    const json& values = it->second->value("values", json::array());
     if (index < 0 || !values.is_array() || index >= static_cast<std::int64_t>(values.size()) ||
         !values[static_cast<std::size_t>(index)].is_string())
         return std::nullopt;
@@ -43,8 +45,8 @@ std::optional<std::string> TiledPropertyTypes::enumName(const std::string& type,
 const json* TiledPropertyTypes::member(const std::string& type, const std::string& name) {
     if (!loaded_) load();
     auto it = types_.find(type);
-    if (it == types_.end() || !it->second.contains("members") || !it->second["members"].is_array()) return nullptr;
-    for (auto& m : it->second["members"])
+    if (it == types_.end() || !it->second->contains("members") || !it->second->at("members").is_array()) return nullptr;
+    for (auto& m : it->second->at("members"))
         if (m.is_object() && m.value("name", std::string()) == name) return &m;
     return nullptr;
 }

@@ -4,11 +4,13 @@
 // The map reader asks them what a value Tiled wrote means where the map alone cannot say:
 // an enum stored as a number (the index of its name), a class member holding an object.
 //
-// Found from a map's folder upwards on the first question and read once; without a project
+// Found from a map's folder upwards on the first question (the parsed project is shared by
+// every map read of the run: TiledFileCache); without a project
 // (maps on their own, test maps) every answer is "not known" and values are taken as written.
 // A project that cannot be read throws DataError naming it.
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -31,7 +33,8 @@ private:
 
     std::string mapPath_;
     bool loaded_ = false;
-    std::unordered_map<std::string, nlohmann::json> types_;  // by name
+    std::shared_ptr<const nlohmann::json> project_;
+    std::unordered_map<std::string, const nlohmann::json*> types_;  // by name, in project_
 };
 
 }  // namespace gemhop

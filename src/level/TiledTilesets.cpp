@@ -1,7 +1,8 @@
 #include "level/TiledTilesets.h"
 
+#include "level/TiledFileCache.h"
+
 #include "platform/core/DataError.h"
-#include "platform/core/DataLoader.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -23,15 +24,17 @@ TiledTilesets::TiledTilesets(const json& list, const std::string& file) {
         std::int64_t first = ts["firstgid"].get<std::int64_t>();
         if (first < 1 || first > kMaxGid)
             throw DataError(file, "tilesets", "", fmt::format("firstgid {} is not a tile number (1 to {})", first, kMaxGid));
-        json doc = ts;
+        std::shared_ptr<const json> doc;
         if (ts.contains("source")) {
             if (!ts["source"].is_string()) throw DataError(file, "tilesets", "", "a tileset's \"source\" must be a file name");
             fs::path source = fs::path(file).parent_path() / ts["source"].get<std::string>();
-            doc = platform::DataLoader::readJsonFile(source.string());
-            if (!doc.is_object()) throw DataError(source.string(), "", "", "a tileset must be a JSON object");
+            doc = TiledFileCache::read(source.string());
+            if (!doc->is_object()) throw DataError(source.string(), "", "", "a tileset must be a JSON object");
+        } else {
+            doc = std::make_shared<const json>(ts);
         }
-        if (doc.contains("tiles") && !doc["tiles"].is_array()) {
-            std::string name = doc.value("name", json()).is_string() ? doc["name"].get<std::string>() : std::string();
+        if (doc->contains("tiles") && !doc->at("tiles").is_array()) {
+            std::string name = doc->value("name", json()).is_string() ? doc->at("name").get<std::string>() : std::string();
             throw DataError(file, "tileset " + name, "", "\"tiles\" must be a list");
         }
         sets_.push_back({static_cast<unsigned>(first), std::move(doc)});
@@ -45,9 +48,9 @@ TiledTilesets::Tile TiledTilesets::find(unsigned gid) const {
     auto it = std::upper_bound(sets_.begin(), sets_.end(), gid, [](unsigned g, const Set& s) { return g < s.first; });
     if (it == sets_.begin()) return {};
     --it;
-    Tile tile{&it->doc, static_cast<int>(gid - it->first), nullptr};
-    if (it->doc.contains("tiles") && it->doc["tiles"].is_array())
-        for (auto& t : it->doc["tiles"])
+    Tile tile{it->doc.get(), static_cast<int>(gid - it->first), nullptr};
+    if (it->doc->contains("tiles") && it->doc->at("tiles").is_array())
+        for (auto& t : it->doc->at("tiles"))
             if (t.is_object() && t.value("id", -1) == tile.id) tile.entry = &t;
     return tile;
 }

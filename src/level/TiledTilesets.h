@@ -3,11 +3,12 @@
 // or read from its "source" file, with the first tile number it takes.
 //
 // Made from a "tilesets" list and the file it came from (sources are relative to it); then
-// read only. A tile number (gid, its flip bits cleared) finds its tileset and id there, and
+// read only. A tileset file is shared with every other map read (TiledFileCache). A tile number (gid, its flip bits cleared) finds its tileset and id there, and
 // the tile's own entry, if the tileset has one. Faults (a missing or malformed file, a bad
 // first number) throw DataError naming the file.
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,8 @@ public:
     template <class Fn>
     void forEachEntry(Fn&& fn) const {
         for (auto& s : sets_)
-            if (s.doc.contains("tiles") && s.doc["tiles"].is_array())
-                for (auto& t : s.doc["tiles"]) fn(s.first, s.doc, t);
+            if (s.doc->contains("tiles") && s.doc->at("tiles").is_array())
+                for (auto& t : s.doc->at("tiles")) fn(s.first, *s.doc, t);
     }
 
     // Where a tile object's x, y sits in its box, as fractions of its width and height from
@@ -42,7 +43,7 @@ public:
 private:
     struct Set {
         unsigned first;
-        nlohmann::json doc;
+        std::shared_ptr<const nlohmann::json> doc;
     };
     std::vector<Set> sets_;  // by first number
 };

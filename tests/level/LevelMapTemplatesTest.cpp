@@ -1,7 +1,9 @@
 // What the map loader makes of the editor's pieces: object templates (an instance is its
 // template's object with its own values over it), tile objects placed by the middle of their
 // picture wherever their tileset aligns them, class-typed properties, and enums stored as
-// numbers (the index of a name in the project's list).
+// numbers (the index of a name in the project's list); the editor's files parsed once per
+// run, yet read again when they change.
+#include "level/TiledFileCache.h"
 #include "level/TiledLevelFormat.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +148,48 @@ TEST_F(LevelMapTemplates, AMissingTemplateIsNamed) {
     } catch (const std::exception& e) {
         EXPECT_NE(std::string(e.what()).find("Nothing.tj"), std::string::npos) << e.what();
     }
+}
+
+TEST_F(LevelMapTemplates, EditorFilesSavedBetweenLoadsAreReadAgain) {
+    json objects = json::parse(R"([
+        {"id": 1, "name": "Plain", "template": "templates/Penguin.tj", "x": 40, "y": 48},
+        {"id": 2, "name": "Star", "type": "RewardBox", "x": 80, "y": 16, "width": 16, "height": 16, "properties": [
+            {"name": "Box/Trigger/RewardBox.rewardtype", "type": "int", "propertytype": "RewardType", "value": 2}]}])");
+    load(objects);
+    // Saved again with the same length, as an edit of one value often is.
+    write("scenes/templates/Penguin.tj", R"({"type": "template",
+            "tileset": {"firstgid": 1, "source": "../objects.tsj"},
+            "object": {"type": "Penguin", "gid": 1, "width": 32, "height": 32, "properties": [
+                {"name": "Monster/Penguin.MoveSpeed", "type": "float", "value": -2.5},
+                {"name": "Monster/Penguin.isSmart", "type": "bool", "value": false}]}})");
+    write("scenes/objects.tsj", R"({"name": "objects", "objectalignment": "topleft", "tiles": [
+            {"id": 0, "type": "Penguin", "image": "p.png", "imagewidth": 32, "imageheight": 32}]})");
+    write("gemhop.tiled-project", R"({"propertyTypes": [{"id": 1, "name": "RewardType", "type": "enum",
+            "storageType": "string", "values": ["Coin", "Invincible", "TransformFood"]}]})");
+    json doc = load(objects);
+    const json& plain = named(doc, "Plain");
+    EXPECT_FLOAT_EQ(componentAt(plain, {"Monster"}, "Penguin")["MoveSpeed"].get<float>(), -2.5f);
+    EXPECT_EQ(plain["position"], json({3.5, 0.0}));  // now placed by its top left
+    EXPECT_EQ(componentAt(named(doc, "Star"), {"Box", "Trigger"}, "RewardBox")["rewardtype"], "TransformFood");
+}
+
+TEST_F(LevelMapTemplates, AnEditorFileIsParsedOnceWhileItStaysTheSame) {
+    std::string tileset = (dir_ / "scenes" / "objects.tsj").string();
+    auto first = TiledFileCache::read(tileset);
+    // The same file by another spelling of its path is the same entry.
+    EXPECT_EQ(TiledFileCache::read((dir_ / "scenes" / "templates" / ".." / "objects.tsj").string()), first);
+    EXPECT_EQ(first->at("name"), "objects");
+    // A broken save is refused, naming the file, and the next good one is read.
+    write("scenes/objects.tsj", R"({"name": "objects", "tiles": [)");
+    try {
+        TiledFileCache::read(tileset);
+        FAIL() << "a broken file was read";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("objects.tsj"), std::string::npos) << e.what();
+    }
+    write("scenes/objects.tsj", R"({"name": "renamed"})");
+    EXPECT_EQ(TiledFileCache::read(tileset)->at("name"), "renamed");
+    EXPECT_EQ(first->at("name"), "objects");  // a document handed out earlier is never changed
 }
 
 }  // namespace
