@@ -36,13 +36,15 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # dpkg-shlibdeps must see the game's own libraries to leave them out of the dependencies.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR})
-# Libraries the game opens only when it needs them (videos, desktop notices) are not seen
-# by dpkg-shlibdeps: the game runs without them (no videos; notices go to the log).
+# Libraries the game opens only when it needs them (videos, desktop notices, downloads) are
+# not seen by dpkg-shlibdeps: the game runs without them (no videos; notices go to the log;
+# no promotions from the web).
 set(recommends)
 foreach(lib avformat avcodec avutil swscale)
   string(REGEX MATCH "^[0-9]+" major "${FFMPEG_lib${lib}_VERSION}")
   list(APPEND recommends "lib${lib}${major}")
 endforeach()
 list(APPEND recommends libnotify4)  # libnotify.so.4 (src/platform/sdk/NotifyLibrary.cpp)
+list(APPEND recommends libcurl4)  # libcurl.so.4 (src/platform/net/CurlLibrary.cpp)
 list(JOIN recommends ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 include(CPack)

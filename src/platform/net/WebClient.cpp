@@ -1,9 +1,9 @@
 #include "platform/net/WebClient.h"
 
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/Url.h"
 #include "platform/services/RegularFile.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -68,30 +68,30 @@ void readFile(WebClient::Job& job) {
     decodeIfPicture(job);
 }
 
-CURL* makeTransfer(WebClient::Job& job) {
-    CURL* easy = curl_easy_init();
+CURL* makeTransfer(const CurlLibrary& curl, WebClient::Job& job) {
+    CURL* easy = curl.curl_easy_init();
     if (!easy) return nullptr;
     auto ms = [](double seconds) { return static_cast<long>(std::max(1.0, seconds * 1000.0)); };
-    curl_easy_setopt(easy, CURLOPT_URL, job.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, &job);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, job.curlError);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, job.limits.maxRedirects)));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, ms(job.limits.timeoutSeconds));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, ms(job.limits.connectTimeoutSeconds));
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.limits.maxBytes));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &job);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Gemhop/1.0");
+    curl.curl_easy_setopt(easy, CURLOPT_URL, job.url.c_str());
+    curl.curl_easy_setopt(easy, CURLOPT_PRIVATE, &job);
+    curl.curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, job.curlError);
+    curl.curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, job.limits.maxRedirects)));
+    curl.curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, ms(job.limits.timeoutSeconds));
+    curl.curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, ms(job.limits.connectTimeoutSeconds));
+    curl.curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.limits.maxBytes));
+    curl.curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);
+    curl.curl_easy_setopt(easy, CURLOPT_WRITEDATA, &job);
+    curl.curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl.curl_easy_setopt(easy, CURLOPT_USERAGENT, "Gemhop/1.0");
     return easy;
 }
 
-void finishTransfer(WebClient::Job& job, CURLcode code) {
-    curl_easy_getinfo(job.easy, CURLINFO_RESPONSE_CODE, &job.status);
+void finishTransfer(const CurlLibrary& curl, WebClient::Job& job, CURLcode code) {
+    curl.curl_easy_getinfo(job.easy, CURLINFO_RESPONSE_CODE, &job.status);
     switch (code) {
         case CURLE_OK:
             if (job.status >= 400) job.error = fmt::format("HTTP {}", job.status);
@@ -100,7 +100,7 @@ void finishTransfer(WebClient::Job& job, CURLcode code) {
         case CURLE_FILESIZE_EXCEEDED:
             job.error = job.tooLarge || code == CURLE_FILESIZE_EXCEEDED
                             ? fmt::format("the answer is larger than {}", sizeText(job.limits.maxBytes))
-                            : std::string(curl_easy_strerror(code));
+                            : std::string(curl.curl_easy_strerror(code));
             break;
         case CURLE_OPERATION_TIMEDOUT:
             job.error = fmt::format("timed out after {} s", job.limits.timeoutSeconds);
@@ -112,7 +112,7 @@ void finishTransfer(WebClient::Job& job, CURLcode code) {
             job.error = "redirected to a scheme other than http or https";
             break;
         default:
-            job.error = job.curlError[0] ? std::string(job.curlError) : std::string(curl_easy_strerror(code));
+            job.error = job.curlError[0] ? std::string(job.curlError) : std::string(curl.curl_easy_strerror(code));
     }
     if (!job.error.empty()) job.bytes.clear();
     decodeIfPicture(job);
@@ -128,9 +128,17 @@ std::shared_ptr<WebRequest> WebClient::get(std::string url, WebContent content, 
         request->finish("no URL", {}, {}, 0);
         return request;
     }
-    if (Url::scheme(url) == UrlScheme::Unsupported) {
+    UrlScheme scheme = Url::scheme(url);
+    if (scheme == UrlScheme::Unsupported) {
         request->finish("only http, https and file URLs can be fetched", {}, {}, 0);
         return request;
+    }
+    if (scheme != UrlScheme::File) {
+        std::string why;
+        if (!CurlLibrary::load(why)) {
+            request->finish("downloads cannot be made on this machine: " + why, {}, {}, 0);
+            return request;
+        }
     }
     auto job = std::make_shared<Job>();
     job->url = std::move(url);
@@ -143,25 +151,35 @@ std::shared_ptr<WebRequest> WebClient::get(std::string url, WebContent content, 
             return request;
         }
         toStart_.push_back(job);
-        if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+        wakeWorker();
     }
     inFlight_.emplace_back(std::move(job), request);
     if (!worker_.joinable()) startWorker();
     return request;
 }
 
+void WebClient::wakeWorker() {
+    if (multi_) curl_->curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    startSignal_.notify_all();
+}
+
 void WebClient::startWorker() {
-    static std::once_flag curlReady;
-    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    {
-        std::lock_guard lock(mutex_);
-        multi_ = curl_multi_init();
-    }
     worker_ = std::thread([this] { run(); });
 }
 
+// Whether a transfer can start: libcurl loaded and the multi handle made (with the first
+// transfer: a client that only reads files never loads libcurl); otherwise the job gets the reason.
+bool WebClient::readyForTransfers(Job& job) {
+    std::lock_guard lock(mutex_);
+    std::string why;
+    if (!curl_) curl_ = CurlLibrary::load(why);
+    if (curl_ && !multi_) multi_ = curl_->curl_multi_init();
+    if (multi_) return true;
+    job.error = curl_ ? "the transfer could not be started" : "downloads cannot be made on this machine: " + why;
+    return false;
+}
+
 void WebClient::run() {
-    auto* multi = static_cast<CURLM*>(multi_);
     std::vector<std::shared_ptr<Job>> transfers;
     auto publish = [this](std::shared_ptr<Job> job) {
         std::lock_guard lock(mutex_);
@@ -181,33 +199,46 @@ void WebClient::run() {
                 publish(job);
                 continue;
             }
-            job->easy = makeTransfer(*job);
-            if (!job->easy || curl_multi_add_handle(multi, job->easy) != CURLM_OK) {
+            if (!readyForTransfers(*job)) {
+                publish(job);
+                continue;
+            }
+            auto* multi = static_cast<CURLM*>(multi_);
+            job->easy = makeTransfer(*curl_, *job);
+            if (!job->easy || curl_->curl_multi_add_handle(multi, job->easy) != CURLM_OK) {
                 job->error = "the transfer could not be started";
-                if (job->easy) curl_easy_cleanup(job->easy);
+                if (job->easy) curl_->curl_easy_cleanup(job->easy);
                 job->easy = nullptr;
                 publish(job);
                 continue;
             }
             transfers.push_back(job);
         }
+        if (!multi_) {
+            // Only files so far: wait for the next request without libcurl.
+            std::unique_lock lock(mutex_);
+            startSignal_.wait_for(lock, std::chrono::milliseconds(250),
+                                  [this] { return stopping_ || !toStart_.empty(); });
+            continue;
+        }
+        auto* multi = static_cast<CURLM*>(multi_);
         int running = 0;
-        curl_multi_perform(multi, &running);
+        curl_->curl_multi_perform(multi, &running);
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* message = curl_->curl_multi_info_read(multi, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             auto it = std::find_if(transfers.begin(), transfers.end(),
                                    [&](auto& j) { return j->easy == message->easy_handle; });
             if (it == transfers.end()) continue;
             std::shared_ptr<Job> job = *it;
             transfers.erase(it);
-            finishTransfer(*job, message->data.result);
-            curl_multi_remove_handle(multi, job->easy);
-            curl_easy_cleanup(job->easy);
+            finishTransfer(*curl_, *job, message->data.result);
+            curl_->curl_multi_remove_handle(multi, job->easy);
+            curl_->curl_easy_cleanup(job->easy);
             job->easy = nullptr;
             publish(job);
         }
-        curl_multi_poll(multi, nullptr, 0, 250, nullptr);
+        curl_->curl_multi_poll(multi, nullptr, 0, 250, nullptr);
     }
     std::deque<std::shared_ptr<Job>> never;
     {
@@ -215,8 +246,8 @@ void WebClient::run() {
         never.swap(toStart_);
     }
     for (auto& job : transfers) {
-        curl_multi_remove_handle(multi, job->easy);
-        curl_easy_cleanup(job->easy);
+        curl_->curl_multi_remove_handle(static_cast<CURLM*>(multi_), job->easy);
+        curl_->curl_easy_cleanup(job->easy);
         job->easy = nullptr;
         never.push_back(job);
     }
@@ -259,12 +290,12 @@ void WebClient::stop() {
         std::lock_guard lock(mutex_);
         if (stopping_) return;
         stopping_ = true;
-        if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+        wakeWorker();
     }
     if (worker_.joinable()) worker_.join();
     {
         std::lock_guard lock(mutex_);
-        if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+        if (multi_) curl_->curl_multi_cleanup(static_cast<CURLM*>(multi_));
         multi_ = nullptr;
         // Never started: nothing ran them.
         for (auto& job : toStart_) {

@@ -1,6 +1,7 @@
 #pragma once
 // Runs web requests on a worker thread of its own: libcurl for http and https (all transfers
-// at once, through one multi handle), ordinary-file reads for file URLs. Finished requests wait
+// at once, through one multi handle; libcurl is opened with the first such request, and
+// without it they fail with the reason), ordinary-file reads for file URLs. Finished requests wait
 // in a queue until the main loop calls poll(), which hands each result to its request, so
 // whatever waits for a request resumes on the main loop.
 //
@@ -22,6 +23,8 @@
 #include <vector>
 
 namespace gemhop::platform {
+
+struct CurlLibrary;
 
 class WebClient {
 public:
@@ -47,6 +50,8 @@ public:
 private:
     void run();
     void startWorker();
+    void wakeWorker();  // under the lock
+    bool readyForTransfers(Job& job);
 
     std::vector<std::pair<std::shared_ptr<Job>, std::shared_ptr<WebRequest>>> inFlight_;  // main loop only
 
@@ -55,7 +60,9 @@ private:
     std::deque<std::shared_ptr<Job>> toStart_;   // guarded
     std::deque<std::shared_ptr<Job>> finished_;  // guarded
     bool stopping_ = false;                      // guarded
-    void* multi_ = nullptr;                      // the worker's curl multi handle, woken under the lock
+    std::condition_variable startSignal_;        // wakes a worker that has no multi handle yet
+    const CurlLibrary* curl_ = nullptr;          // guarded; loaded with the first http or https request
+    void* multi_ = nullptr;                      // guarded; the worker's curl multi handle, woken under the lock
     std::thread worker_;
 };
 

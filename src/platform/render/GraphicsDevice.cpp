@@ -16,6 +16,7 @@ namespace gemhop::platform {
 namespace {
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr int kUploadBandRows = 32;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f)); }
 
@@ -182,7 +183,8 @@ SDL_Texture* GraphicsDevice::handle(Texture& texture) {
     if (texture.width() <= 0 || texture.height() <= 0) return nullptr;
     auto* h = static_cast<SDL_Texture*>(texture.backendHandle());
     if (h && texture.backendOwner() == this && texture.backendVersion() == texture.version()) return h;
-    if (texture.pixels().empty()) return nullptr;  // let go by another device's window: nothing to upload
+    // Let go by another device's window, or a picture whose source failed: nothing to upload.
+    if (!texture.ensurePixels()) return nullptr;
     if (texture.backendOwner() && texture.backendOwner() != this) {
         texture.backendOwner()->forget(texture);
         h = nullptr;
@@ -204,10 +206,17 @@ SDL_Texture* GraphicsDevice::handle(Texture& texture) {
         SDL_SetTextureBlendMode(h, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(h, SDL_ScaleModeNearest);
     }
-    if (uploadScratch_.size() < texture.pixels().size()) uploadScratch_.resize(texture.pixels().size());
-    SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32, texture.pixels().data(),
-                      texture.width() * 4, kFormat, uploadScratch_.data(), texture.width() * 4);
-    SDL_UpdateTexture(h, nullptr, uploadScratch_.data(), texture.width() * 4);
+    // Converted and uploaded a band of rows at a time: a scratch as large as the atlas would
+    // stay with the device for the whole run.
+    const int pitch = texture.width() * 4;
+    const int band = std::min(texture.height(), kUploadBandRows);
+    if (uploadScratch_.size() < static_cast<size_t>(pitch) * band) uploadScratch_.resize(static_cast<size_t>(pitch) * band);
+    for (int y = 0; y < texture.height(); y += band) {
+        SDL_Rect rows{0, y, texture.width(), std::min(band, texture.height() - y)};
+        SDL_ConvertPixels(rows.w, rows.h, SDL_PIXELFORMAT_RGBA32, texture.pixels().data() + static_cast<size_t>(y) * pitch,
+                          pitch, kFormat, uploadScratch_.data(), pitch);
+        SDL_UpdateTexture(h, &rows, uploadScratch_.data(), pitch);
+    }
     texture.setBackend(this, h, texture.version());
     uploaded_.insert(&texture);
     if (mode_ == Mode::Window && texture.heldByWindowOnceUploaded()) texture.releasePixels();

@@ -105,8 +105,9 @@ RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
 }
 
 RenderSystem::~RenderSystem() {
-    // The atlas's texture outlives the device in the assets; let it forget its upload first.
-    if (device_ && atlas_) device_->forget(atlas_->texture());
+    // The atlas's textures outlive the device in the assets; let it forget their uploads first.
+    if (device_ && atlas_)
+        for (Texture* t : atlas_->textures()) device_->forget(*t);
     windowInput_.reset();
     if (controllersInitialised_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     device_.reset();
@@ -114,7 +115,11 @@ RenderSystem::~RenderSystem() {
 
 void RenderSystem::shutdown() {}
 
-void RenderSystem::sceneUnloading() { SpriteIndex::instance().forgetScene(); }
+void RenderSystem::sceneUnloading() {
+    SpriteIndex::instance().forgetScene();
+    // The next scene reads the large pictures it draws again (a level needs its own world's backdrop).
+    atlas_->letGoOfPictures(device_.get());
+}
 
 void RenderSystem::setPaused(bool paused) {
     if (paused == paused_) return;

@@ -36,7 +36,7 @@ public:
     bool saveScreenshot(const std::string& path) override;
     void dump(nlohmann::json& snapshot) const override;
     void shutdown() override;
-    // The old scene's renderers leave the index in one pass.
+    // The old scene's renderers leave the index in one pass, and the large pictures their pixels.
     void sceneUnloading() override;
 
     // Something drawn on the canvas after the world, in increasing `order` (the interface).

@@ -4,6 +4,8 @@
 #include "platform/render/ArtParser.h"
 #include "platform/render/AtlasPacker.h"
 #include "platform/render/BitmapFont.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/services/Log.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,7 +16,7 @@ namespace gemhop::platform {
 
 namespace fs = std::filesystem;
 
-void SpriteAtlas::add(const ArtSheet& source) {
+void SpriteAtlas::add(const ArtSheet& source, const std::string& path) {
     auto sheet = std::make_unique<ArtSheet>(source);
     for (auto& sprite : sheet->sprites) {
         for (size_t i = 0; i < sprite.frames.size(); ++i) {
@@ -27,7 +29,7 @@ void SpriteAtlas::add(const ArtSheet& source) {
                     continue;
                 }
                 owners_[name] = sheet->file;
-                pending_.push_back({name, sheet->file, &sprite.frames[i], sprite.pivot, sprite.border});
+                pending_.push_back({name, sheet->file, path, &sprite.frames[i], sprite.pivot, sprite.border});
             }
         }
     }
@@ -49,7 +51,7 @@ void SpriteAtlas::addDirectory(const std::string& directory) {
         std::string shown = fs::relative(file, base, ec).generic_string();
         if (ec || shown.empty()) shown = file.string();
         try {
-            add(ArtParser::parseFile(file.string(), shown));
+            add(ArtParser::parseFile(file.string(), shown), file.string());
         } catch (const ArtError& e) {
             errors_.push_back(e.what());
         }
@@ -58,36 +60,72 @@ void SpriteAtlas::addDirectory(const std::string& directory) {
 
 namespace {
 
-// Pictures wider or taller than this (backdrops, whole-screen pictures) are not stored
-// mirrored: they are not turned in play, and one drawn turned still shows right, through
-// the renderer's own (slower) flip. They would take a third of the atlas twice over.
-constexpr int kMirroredUpTo = 128;
+// Pictures wider or taller than this (backdrops, whole-screen pictures) are not packed into
+// the atlas: each scene shows few of them (its world's backdrop, not all five), so each has a
+// texture of its own that holds pixels only while they are drawn. Nor are they stored
+// mirrored: they are not turned in play, and one drawn turned still shows right, through the
+// renderer's own (slower) flip.
+constexpr int kPackedUpTo = 128;
 
-bool mirrored(const ArtSheet::Frame& f) { return f.width <= kMirroredUpTo && f.height <= kMirroredUpTo; }
+bool packed(const ArtSheet::Frame& f) { return f.width <= kPackedUpTo && f.height <= kPackedUpTo; }
+
+// The pixels of the frame named `name` in the art file at `path`, as it was at start-up; nothing
+// (and a word in the log) when the file has changed since.
+std::vector<std::uint8_t> readPicture(const std::string& path, const std::string& name, int width, int height) {
+    try {
+        ArtSheet sheet = ArtParser::parseFile(path);
+        for (auto& sprite : sheet.sprites)
+            for (size_t i = 0; i < sprite.frames.size(); ++i)
+                if (sprite.frameName(i) == name && sprite.frames[i].width == width && sprite.frames[i].height == height)
+                    return std::move(sprite.frames[i].rgba);
+        Log::error("Art: {} no longer holds the {}x{} picture '{}'; it is not drawn", path, width, height, name);
+    } catch (const ArtError& e) {
+        Log::error("Art: {}; the picture '{}' is not drawn", e.what(), name);
+    }
+    return {};
+}
 
 }  // namespace
 
+Texture* SpriteAtlas::pictureTexture(const Pending& first) {
+    const ArtSheet::Frame& f = *first.frame;
+    auto& texture = pictures_.emplace_back(std::make_unique<Texture>());
+    if (first.path.empty()) {
+        texture->setPixels(f.width, f.height, f.rgba);
+    } else {
+        texture->setSource(f.width, f.height, [path = first.path, name = first.name, w = f.width, h = f.height] {
+            return readPicture(path, name, w, h);
+        });
+        texture->setHeldByWindowOnceUploaded(true);
+    }
+    return texture.get();
+}
+
 bool SpriteAtlas::build(BitmapFont* font) {
-    // Each frame once as drawn and, when small, once mirrored (identical names share one
-    // picture), then the glyphs.
+    // Each small frame once as drawn and once mirrored (identical names share one picture),
+    // then the glyphs; each large frame in a texture of its own.
     std::vector<const ArtSheet::Frame*> frames;
     std::vector<size_t> frameOf(pending_.size());
+    std::vector<Texture*> pictureOf;  // by frame; null for packed frames
+    pictures_.clear();
     for (size_t i = 0; i < pending_.size(); ++i) {
         auto it = std::find(frames.begin(), frames.end(), pending_[i].frame);
         frameOf[i] = static_cast<size_t>(it - frames.begin());
-        if (it == frames.end()) frames.push_back(pending_[i].frame);
+        if (it != frames.end()) continue;
+        frames.push_back(pending_[i].frame);
+        pictureOf.push_back(packed(*pending_[i].frame) ? nullptr : pictureTexture(pending_[i]));
     }
     std::vector<AtlasPacker::Size> sizes;
-    for (auto* f : frames) sizes.push_back({f->width, f->height});
-    for (auto* f : frames) sizes.push_back(mirrored(*f) ? AtlasPacker::Size{f->width, f->height} : AtlasPacker::Size{});
+    for (auto* f : frames) sizes.push_back(packed(*f) ? AtlasPacker::Size{f->width, f->height} : AtlasPacker::Size{});
+    for (auto* f : frames) sizes.push_back(packed(*f) ? AtlasPacker::Size{f->width, f->height} : AtlasPacker::Size{});
     if (font) sizes.push_back({font->glyphSheet().width, font->glyphSheet().height});
 
-    auto packed = AtlasPacker::pack(sizes, 1, 4096);
-    if (!packed) {
+    auto places = AtlasPacker::pack(sizes, 1, 4096);
+    if (!places) {
         errors_.push_back("the art does not fit one 4096x4096 atlas");
         return false;
     }
-    int width = packed->width, height = packed->height;
+    int width = places->width, height = places->height;
     std::vector<std::uint8_t> pixels(static_cast<size_t>(width) * height * 4, 0);
     auto blit = [&](const ArtSheet::Frame& f, RectI at, bool mirror) {
         for (int y = 0; y < f.height; ++y)
@@ -99,25 +137,48 @@ bool SpriteAtlas::build(BitmapFont* font) {
     };
     size_t n = frames.size();
     for (size_t i = 0; i < n; ++i) {
-        blit(*frames[i], packed->places[i], false);
-        if (mirrored(*frames[i])) blit(*frames[i], packed->places[n + i], true);
+        if (!packed(*frames[i])) continue;
+        blit(*frames[i], places->places[i], false);
+        blit(*frames[i], places->places[n + i], true);
     }
-    if (font) blit(font->glyphSheet(), packed->places[2 * n], false);
+    if (font) blit(font->glyphSheet(), places->places[2 * n], false);
     texture_->setPixels(width, height, std::move(pixels));
-    if (font) font->placeIn(texture_.get(), packed->places[2 * n].x, packed->places[2 * n].y);
+    if (font) font->placeIn(texture_.get(), places->places[2 * n].x, places->places[2 * n].y);
 
     sprites_.clear();
     for (size_t i = 0; i < pending_.size(); ++i) {
         Sprite s;
         s.name = pending_[i].name;
-        s.texture = texture_.get();
-        s.rect = packed->places[frameOf[i]];
-        if (mirrored(*pending_[i].frame)) s.mirroredRect = packed->places[n + frameOf[i]];
+        if (Texture* own = pictureOf[frameOf[i]]) {
+            s.texture = own;
+            s.rect = {0, 0, own->width(), own->height()};
+        } else {
+            s.texture = texture_.get();
+            s.rect = places->places[frameOf[i]];
+            s.mirroredRect = places->places[n + frameOf[i]];
+        }
         s.pivot = pending_[i].pivot;
         s.border = pending_[i].border;
         sprites_.emplace(s.name, std::move(s));
     }
+    // The pictures are in the textures now: the parsed art would hold them a second time.
+    pending_.clear();
+    sheets_.clear();
     return true;
+}
+
+std::vector<Texture*> SpriteAtlas::textures() {
+    std::vector<Texture*> all{texture_.get()};
+    for (auto& t : pictures_) all.push_back(t.get());
+    return all;
+}
+
+void SpriteAtlas::letGoOfPictures(GraphicsDevice* device) {
+    for (auto& t : pictures_) {
+        if (!t->hasSource()) continue;
+        if (device) device->forget(*t);
+        t->releasePixels();
+    }
 }
 
 const Sprite* SpriteAtlas::find(std::string_view name) const {

@@ -18,7 +18,29 @@ void Texture::setPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);
+    source_ = nullptr;
     ++version_;
+}
+
+void Texture::setSource(int width, int height, Source source) {
+    setPixels(0, 0, {});
+    if (width <= 0 || height <= 0 || !source) return;
+    width_ = width;
+    height_ = height;
+    source_ = std::move(source);
+}
+
+bool Texture::ensurePixels() {
+    if (!pixels_.empty()) return true;
+    if (!source_) return false;
+    std::vector<std::uint8_t> rgba = source_();
+    if (rgba.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4) {
+        source_ = nullptr;  // it has said why; asking again every frame would say it again
+        return false;
+    }
+    pixels_ = std::move(rgba);
+    ++version_;
+    return true;
 }
 
 bool Texture::swapPixels(std::vector<std::uint8_t>& rgba) {

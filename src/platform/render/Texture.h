@@ -1,10 +1,12 @@
 #pragma once
-// A picture the drawing backend can draw from: the sprite atlas, the font, or a
-// picture made at run time (a downloaded promotion image). The pixels live here
-// (RGBA, 8 bits each, rows from the top); the backend uploads them on first use
-// and again after every change, so a texture can be made and filled anywhere,
-// even before a window exists.
+// A picture the drawing backend can draw from: the sprite atlas, the font, a large
+// picture of the art kept apart from the atlas, or a picture made at run time (a
+// downloaded promotion image). The pixels live here (RGBA, 8 bits each, rows from the
+// top); the backend uploads them on first use and again after every change, so a
+// texture can be made and filled anywhere, even before a window exists. A texture with
+// a source reads its pixels from there whenever they are wanted and not here.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace gemhop::platform {
@@ -38,6 +40,15 @@ public:
     bool heldByWindowOnceUploaded() const { return heldByWindow_; }
     void releasePixels() { std::vector<std::uint8_t>().swap(pixels_); }
 
+    // Where the pixels of a width × height picture can be read again (a picture that only some
+    // scenes draw can then be let go between them). The source returns the pixels, or nothing
+    // when it cannot (it has said why); it is not asked again after that.
+    using Source = std::function<std::vector<std::uint8_t>()>;
+    void setSource(int width, int height, Source source);
+    bool hasSource() const { return static_cast<bool>(source_); }
+    // The pixels are here, read from the source when they were not; false when there are none.
+    bool ensurePixels();
+
     // Backend bookkeeping: the uploaded copy and the device that holds it.
     void* backendHandle() const { return handle_; }
     unsigned backendVersion() const { return handleVersion_; }
@@ -51,6 +62,7 @@ public:
 private:
     int width_ = 0, height_ = 0;
     std::vector<std::uint8_t> pixels_;
+    Source source_;
     unsigned version_ = 1;
     GraphicsDevice* owner_ = nullptr;
     void* handle_ = nullptr;

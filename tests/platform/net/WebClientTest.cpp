@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -106,6 +108,27 @@ TEST(WebClient, FileUrlsReadFilesWithEscapedNames) {
     EXPECT_TRUE(request->succeeded()) << request->error();
     EXPECT_EQ(request->picture().width, 2);
     std::filesystem::remove_all(dir);
+}
+
+// libcurl is opened by the first download, not at start and not for reading files, so a run
+// that downloads nothing never loads it (each test runs in a process of its own).
+TEST(WebClient, OnlyADownloadOpensLibcurl) {
+    auto loaded = [] { return dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) != nullptr; };
+    ASSERT_FALSE(loaded()) << "the program links libcurl";
+    auto file = std::filesystem::temp_directory_path() / "gemhop web client libcurl test.bin";
+    std::ofstream(file, std::ios::binary) << "bytes";
+    WebClient client;
+    auto read = client.get(Url::fromPath(file));
+    ASSERT_TRUE(client.waitAll(5));
+    EXPECT_TRUE(read->succeeded()) << read->error();
+    EXPECT_FALSE(loaded()) << "reading a file opened libcurl";
+    std::filesystem::remove(file);
+
+    LoopbackServer server;
+    auto download = client.get(server.url("/good.bin"));
+    ASSERT_TRUE(client.waitAll(5));
+    EXPECT_TRUE(download->succeeded()) << download->error();
+    EXPECT_TRUE(loaded());
 }
 
 // Results reach their requests only when the main loop polls, and a stopped client answers

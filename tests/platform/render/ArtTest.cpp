@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -218,6 +220,53 @@ TEST(SpriteAtlas, AWidePictureHasNoMirroredCopyYetDrawsTurned) {
     auto red = [&](int x) { return rgba[static_cast<size_t>(x) * 4]; };
     EXPECT_EQ(red(10), 0) << "turned: blue on the left";
     EXPECT_EQ(red(190), 255) << "and red on the right";
+}
+
+// A large picture of an art folder is a texture of its own that holds pixels only while it is
+// drawn: read from its file when first drawn, let go between scenes, read again when drawn next.
+// Should the file have changed since start-up, it is left out rather than drawn wrong.
+TEST(SpriteAtlas, LargePicturesAreReadFromTheirFileWhenDrawnAndLetGoBetweenScenes) {
+    auto dir = std::filesystem::temp_directory_path() / "gemhop atlas pictures test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::string row = std::string(100, 'R') + std::string(100, 'B');
+    auto write = [&](const std::string& text) { std::ofstream(dir / "wide.art") << text; };
+    write("color R #f00\ncolor B #00f\nsprite wide\nframe\n" + row + "\n" + row + "\n");
+    std::ofstream(dir / "small.art") << "color K #000\nsprite small\nframe\nK.\n";
+
+    SpriteAtlas atlas;
+    atlas.addDirectory(dir.string());
+    ASSERT_TRUE(atlas.build(nullptr));
+    const Sprite* wide = atlas.find("wide");
+    ASSERT_TRUE(wide);
+    EXPECT_NE(wide->texture, &atlas.texture());
+    EXPECT_EQ(atlas.find("small")->texture, &atlas.texture());
+    EXPECT_LT(atlas.texture().width(), 200) << "the large picture takes no room in the atlas";
+    EXPECT_TRUE(wide->texture->pixels().empty()) << "nothing is read before it is drawn";
+
+    std::string error;
+    auto device = GraphicsDevice::openHeadless(200, 2, error);
+    ASSERT_TRUE(device) << error;
+    auto drawnRed = [&](int x) {
+        device->beginFrame(Color{0, 0, 0, 1});
+        Painter(*device).sprite(*wide, RectI{0, 0, 200, 2}, Color{1, 1, 1, 1});
+        device->endFrame();
+        std::vector<std::uint8_t> rgba;
+        EXPECT_TRUE(device->readCanvas(rgba));
+        return rgba.empty() ? -1 : int{rgba[static_cast<size_t>(x) * 4]};
+    };
+    EXPECT_EQ(drawnRed(10), 255);
+    EXPECT_EQ(drawnRed(190), 0);
+
+    atlas.letGoOfPictures(device.get());
+    EXPECT_TRUE(wide->texture->pixels().empty());
+    EXPECT_EQ(drawnRed(10), 255) << "read again when drawn after a scene change";
+
+    write("color R #f00\nsprite wide\nframe\nRR\n");  // changed under the running game
+    atlas.letGoOfPictures(device.get());
+    EXPECT_EQ(drawnRed(10), 0) << "a picture no longer as it was is not drawn";
+    EXPECT_FALSE(wide->texture->hasSource()) << "and its file is not read again every frame";
+    std::filesystem::remove_all(dir);
 }
 
 TEST(SpriteAtlas, DuplicateNamesAndBadFilesAreReportedNotFatal) {
