@@ -31,12 +31,12 @@ std::vector<std::shared_ptr<const Mixer::Samples>> makeClips(int count) {
     std::vector<std::shared_ptr<const Mixer::Samples>> clips;
     std::uint32_t x = 12345;
     for (int i = 0; i < count; ++i) {
-        auto s = std::make_shared<Mixer::Samples>(static_cast<std::size_t>(20000 + i * 3331));
-        for (float& v : *s) {
+        std::vector<float> s(static_cast<std::size_t>(20000 + i * 3331));
+        for (float& v : s) {
             x = x * 1664525u + 1013904223u;
             v = static_cast<float>(x >> 8) / 16777216.0f - 0.5f;
         }
-        clips.push_back(std::move(s));
+        clips.push_back(std::make_shared<const Mixer::Samples>(s));
     }
     return clips;
 }
@@ -135,7 +135,7 @@ void synthesise(benchmark::State& state, const char* name) {
             state.SkipWithError("the sound does not load");
             return;
         }
-        benchmark::DoNotOptimize(clip->samples().data());
+        benchmark::DoNotOptimize(clip->samples().values.data());
     }
 }
 BENCHMARK_CAPTURE(synthesise, effect_playerJumps, "playerJumps")->Unit(benchmark::kMicrosecond);

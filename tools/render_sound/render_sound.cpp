@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
         const auto& s = clip->samples();
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         // What a source at full volume plays: the samples at the clip's own volume.
-        std::vector<float> heard(s);
+        std::vector<float> heard = s.toFloats();
         for (float& v : heard) v *= clip->volume();
         auto all = SoundStats::measure(heard);
         auto first = SoundStats::measure(heard, 0, heard.size() / 4);

@@ -1,7 +1,10 @@
 #pragma once
-// A sound: mono float samples at the mixer's rate, with its own loudness. A clip
-// made from sound data is synthesised when its samples are first asked for, so
-// naming a theme in a scene costs nothing until it plays.
+// A sound: mono samples at the mixer's rate (rendered as floats, held as 16-bit
+// PcmSamples), with its own loudness. A clip made from sound data is synthesised
+// when its samples are first asked for, so naming a theme in a scene costs nothing
+// until it plays.
+#include "platform/audio/PcmSamples.h"
+
 #include <cstddef>
 #include <functional>
 #include <future>
@@ -15,7 +18,7 @@ class AudioClip {
 public:
     static constexpr int kSampleRate = 44100;
 
-    using Samples = std::vector<float>;
+    using Samples = std::vector<float>;  // as rendered
     using Renderer = std::function<Samples()>;
 
     AudioClip(std::string name, Samples samples, float volume = 1.0f);
@@ -39,16 +42,16 @@ public:
     // The samples, synthesised now if they were not yet (or waited for, when a
     // background render runs). Main thread only. The shared pointer lets the
     // mixer keep playing them after the clip is gone.
-    const std::shared_ptr<const Samples>& data();
-    const Samples& samples() { return *data(); }
+    const std::shared_ptr<const PcmSamples>& data();
+    const PcmSamples& samples() { return *data(); }
 
 private:
     std::string name_;
     std::size_t frames_ = 0;
     float volume_ = 1.0f;
     Renderer render_;
-    std::future<Samples> background_;
-    std::shared_ptr<const Samples> data_;
+    std::future<PcmSamples> background_;
+    std::shared_ptr<const PcmSamples> data_;
 };
 
 }  // namespace gemhop::platform

@@ -63,7 +63,8 @@ Mixer::VoiceId Mixer::play(std::shared_ptr<const Samples> samples, const Start& 
         Slot& s = slots_[chosen];
         s.generation = (s.generation + 1) & kGenerationMask;
         if (s.generation == 0) s.generation = 1;
-        s.data = samples->data();
+        s.data = samples->values.data();
+        s.scale = samples->scale;
         s.frames = samples->size();
         s.position = std::min(start.position, s.frames);
         s.gain = start.gain;
@@ -196,7 +197,7 @@ std::size_t Mixer::takeSnapshot() {
     for (int i = 0; i < kMaxVoices; ++i) {
         const Slot& s = slots_[i];
         if (!s.active || s.paused) continue;
-        snapshot_[n++] = Snapshot{i,      s.generation, s.serial,        s.data, s.frames, s.position,
+        snapshot_[n++] = Snapshot{i,      s.generation, s.serial, s.data, s.scale, s.frames, s.position,
                                   s.appliedGain, s.gain * s.sourceGain * master * groupVolume_[groupIndex(s.group)],
                                   s.loop, false};
     }
@@ -233,19 +234,19 @@ void Mixer::run(Snapshot& v, float* mono, std::size_t frames) {
         }
         std::size_t n = std::min(frames - done, v.frames - v.position);
         if (!silent) {
-            const float* src = v.data + v.position;
+            const std::int16_t* src = v.data + v.position;
             float* dst = mono + done;
             std::size_t k = 0;
             // The first frames of a pass glide from the last pass's gain to this one's.
             if (v.from != v.to) {
                 for (; k < n && v.mixedInRamp < kRampFrames; ++k, ++v.mixedInRamp) {
                     float g = v.from + (v.to - v.from) * (static_cast<float>(v.mixedInRamp) / kRampFrames);
-                    dst[k] += src[k] * g;
+                    dst[k] += static_cast<float>(src[k]) * (g * v.scale);
                 }
                 if (v.mixedInRamp >= kRampFrames) v.from = v.to;
             }
-            const float g = v.to;
-            for (; k < n; ++k) dst[k] += src[k] * g;
+            const float g = v.to * v.scale;
+            for (; k < n; ++k) dst[k] += static_cast<float>(src[k]) * g;
         }
         v.position += n;
         done += n;

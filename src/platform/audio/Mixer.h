@@ -1,6 +1,6 @@
 #pragma once
-// Our mixer: a fixed set of voices, each playing a clip's samples at a gain,
-// summed into the audio device's stereo float buffer.
+// Our mixer: a fixed set of voices, each playing a clip's samples (16-bit, with
+// their scale) at a gain, summed into the audio device's stereo float buffer.
 //
 // Threads: the main thread starts, stops and changes voices; the audio thread
 // (the device callback) calls mix(). They share the voice table under a mutex
@@ -13,6 +13,8 @@
 //
 // Without a device, advance() moves every voice on by a number of frames, so
 // positions, ends of clips and looping behave exactly as when heard.
+#include "platform/audio/PcmSamples.h"
+
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -31,7 +33,7 @@ public:
     // sum of many loud voices never clips at ±1.
     static constexpr float kSoftClipKnee = 0.8f;
 
-    using Samples = std::vector<float>;
+    using Samples = PcmSamples;
 
     // A voice handle; stays safe to use after the voice ends (it then reads as stopped).
     struct VoiceId {
@@ -93,7 +95,8 @@ public:
 
 private:
     struct Slot {
-        const float* data = nullptr;
+        const std::int16_t* data = nullptr;
+        float scale = 0;
         std::size_t frames = 0;
         std::size_t position = 0;
         float gain = 0, sourceGain = 1;
@@ -107,7 +110,8 @@ private:
     struct Snapshot {
         int slot;
         std::uint32_t generation, serial;
-        const float* data;
+        const std::int16_t* data;
+        float scale;
         std::size_t frames, position;
         float from, to;
         bool loop, ended;

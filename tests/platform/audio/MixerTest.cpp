@@ -15,14 +15,17 @@ using namespace gemhop::platform;
 namespace {
 
 std::shared_ptr<const Mixer::Samples> constant(float value, std::size_t frames) {
-    return std::make_shared<const Mixer::Samples>(frames, value);
+    return std::make_shared<const Mixer::Samples>(std::vector<float>(frames, value));
 }
 
 std::shared_ptr<const Mixer::Samples> ramp(std::size_t frames) {
-    auto s = std::make_shared<Mixer::Samples>(frames);
-    for (std::size_t i = 0; i < frames; ++i) (*s)[i] = static_cast<float>(i) / static_cast<float>(frames);
-    return s;
+    std::vector<float> s(frames);
+    for (std::size_t i = 0; i < frames; ++i) s[i] = static_cast<float>(i) / static_cast<float>(frames);
+    return std::make_shared<const Mixer::Samples>(s);
 }
+
+// Samples are held in 16 bits: a full-scale value is off by at most half a step.
+constexpr float kStep = 1.0f / 32767.0f;
 
 std::vector<float> mixFrames(Mixer& m, std::size_t frames) {
     std::vector<float> out(frames * 2, -99.0f);
@@ -114,9 +117,9 @@ TEST(Mixer, ClipEndsAfterItsLastFrameUnlessItLoops) {
     EXPECT_TRUE(m.playing(looped));
     EXPECT_EQ(m.position(looped), 400u);
     // Past the one-shot's end only the looping ramp sounds, starting again from 0.
-    EXPECT_NEAR(out[2 * 299], 2 * 0.25f * 0.999f, 1e-6f);  // frame 999 of both
-    EXPECT_NEAR(out[2 * 300], 0.0f, 1e-6f);                // the loop's frame 0, the one-shot gone
-    EXPECT_NEAR(out[2 * 399], 0.25f * 0.099f, 1e-6f);
+    EXPECT_NEAR(out[2 * 299], 2 * 0.25f * 0.999f, kStep);  // frame 999 of both
+    EXPECT_NEAR(out[2 * 300], 0.0f, kStep);                // the loop's frame 0, the one-shot gone
+    EXPECT_NEAR(out[2 * 399], 0.25f * 0.099f, kStep);
     // A voice that ends exactly at a buffer's end is over, not stuck at its last frame.
     auto exact = m.play(ramp(512), with(1));
     mixFrames(m, 512);
@@ -193,7 +196,7 @@ TEST(Mixer, SetPositionMovesAndClamps) {
     auto v = m.play(ramp(1000), with(1));
     m.setPosition(v, 250);
     EXPECT_EQ(m.position(v), 250u);
-    EXPECT_NEAR(mixFrames(m, 1)[0], 0.25f, 1e-6f);
+    EXPECT_NEAR(mixFrames(m, 1)[0], 0.25f, kStep);
     m.setPosition(v, 5000);
     EXPECT_EQ(m.position(v), 999u);
 }

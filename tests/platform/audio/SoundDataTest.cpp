@@ -45,7 +45,13 @@ std::map<std::string, std::unique_ptr<AudioClip>>& clips() {
     return all;
 }
 
-const std::vector<float>& samples(const std::string& name) { return clips().at(name)->samples(); }
+// The samples as the game plays them (16-bit, back as floats), read once per sound.
+const std::vector<float>& samples(const std::string& name) {
+    static std::map<std::string, std::vector<float>> read;
+    auto it = read.find(name);
+    if (it == read.end()) it = read.emplace(name, clips().at(name)->samples().toFloats()).first;
+    return it->second;
+}
 
 SoundStats quarter(const std::string& name, int q) {
     auto& s = samples(name);
@@ -103,7 +109,7 @@ TEST(SoundData, NoTwoSoundsAreAlike) {
     struct Print { float seconds; float rms[4], zcr[4]; };
     std::map<std::string, Print> prints;
     for (auto& [name, clip] : clips()) {
-        Print p{SoundStats::measure(clip->samples()).seconds, {}, {}};
+        Print p{SoundStats::measure(samples(name)).seconds, {}, {}};
         for (int q = 0; q < 4; ++q) {
             auto st = quarter(name, q);
             p.rms[q] = st.rms;
