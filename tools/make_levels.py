@@ -32,7 +32,8 @@ VIEW_PAST_FLAG = 7
 #   top      '#' with nothing solid above it          fill   '#' under something solid
 #   left     the top at a floor's left end (a pit or the open left of it), right: its right end
 #   block    'X'                                      stone  '=' (the look's second solid tile)
-#   pit      drawn in front along the bottom of every pit (the castle's lava)
+#   pit      drawn in front along the bottom of every pit (the castle's lava); or (tile, top tile):
+#            the top tile over the tile in a pit's two lowest rows (the ice world's cold water)
 # `scenery`: a character drawn behind the play, as one tile, or as (tile, top tile): a stack
 # of the character, capped by the top tile. `objects`: a character placed as a template,
 # standing on the floor of its cell. `water`: what changes when the level is under water
@@ -44,7 +45,7 @@ LOOKS = {
                "tiles": {"top": 1, "fill": 2, "block": 3, "left": 4, "right": 5, "pit": 6},
                "scenery": {"|": (8, 9)}, "objects": {"t": "Torch"}},
     "ice": {"tileset": "tilesets/ice.tsj", "background": "IceBackground", "brick": 3, "hidden": 14,
-            "tiles": {"top": 1, "fill": 2, "block": 3, "left": 4, "right": 5, "stone": 6},
+            "tiles": {"top": 1, "fill": 2, "block": 3, "left": 4, "right": 5, "stone": 6, "pit": (12, 11)},
             "scenery": {"'": 7, "|": (9, 8), ",": 10}, "objects": {"t": "IceCrystal"}},
     "desert": {"tileset": "tilesets/desert.tsj", "background": "DesertBackground", "brick": 1, "hidden": 11,
                "tiles": {"top": 1, "fill": 2, "block": 3, "left": 4, "right": 5, "stone": 6},
@@ -534,11 +535,17 @@ class Level:
                     if ch == "f" or self.legend.get(ch, ("",))[0] == "firebar":
                         ground[i] = self.look["tiles"]["block"]  # the bar turns about a block
         pit = self.look["tiles"].get("pit")
-        if pit:  # along the bottom of every pit
+        if pit:  # along the bottom of every pit; a (tile, top tile) pair fills its two lowest rows
+            body, top = pit if isinstance(pit, tuple) else (pit, None)
             bottom = self.height - 1
             for c in range(self.width):
-                if not self.solid(bottom, c):
-                    front[bottom * self.width + c] = pit
+                if self.solid(bottom, c):
+                    continue
+                if top and not self.solid(bottom - 1, c):
+                    front[(bottom - 1) * self.width + c] = top
+                    front[bottom * self.width + c] = body
+                else:
+                    front[bottom * self.width + c] = top or body
         # Falling platforms: three '_' side by side make one.
         while falling:
             c, r = falling.pop(0)

@@ -135,11 +135,22 @@ class LooksTest(unittest.TestCase):
                     self.assertEqual((tmj["height"] * 16 - ceilings[0]["y"] - ceilings[0]["height"]) / 16, 11.75)
                     self.assertEqual(value(ceilings[0], "BoxCollider.size"), f"[{tmj['width']}, 1]")
 
-    def test_castle_puts_lava_along_the_bottom_of_every_pit_only(self):
-        tmj = build({"look": "castle"}, [r.replace("=", "X") for r in ROWS])
-        bottom = [at(tmj, "Front", c, 13) for c in range(tmj["width"])]
-        self.assertEqual(bottom, [None] * 3 + ["tile_castle_lava_top"] * 3 + [None] * (tmj["width"] - 6))
-        self.assertIsNone(layer(build({"look": "ice"}), "Front"))
+    def test_a_looks_pit_tiles_lie_in_the_bottom_of_every_pit_only(self):
+        # the castle's lava along the bottom; the ice world's water: its surface over deep water,
+        # or the surface alone where the pit is one row deep; looks without pit tiles draw nothing
+        shallow = ROWS[:12] + ["##########", "###...####"]
+        for look, rows, row12, row13 in (
+                ("castle", ROWS, None, "tile_castle_lava_top"),
+                ("ice", ROWS, "tile_ice_water", "tile_ice_deep_water"),
+                ("ice", shallow, None, "tile_ice_water")):
+            with self.subTest(look=look, rows=rows[12]):
+                tmj = build({"look": look}, [r.replace("=", "X") for r in rows])
+                for r, pit in ((12, row12), (13, row13)):
+                    along = [at(tmj, "Front", c, r) for c in range(tmj["width"])]
+                    self.assertEqual(along, [None] * 3 + [pit] * 3 + [None] * (tmj["width"] - 6))
+        for look in ("desert", "dusk", "night"):
+            with self.subTest(look=look):
+                self.assertIsNone(layer(build({"look": look}), "Front"))
 
     def test_own_characters_place_the_looks_scenery(self):
         rows = [r for r in ROWS]

@@ -108,6 +108,53 @@ def snowdrift():
     return pic
 
 
+WATER = ("#29366f", "#1f2a55")  # the lake's body, lighter and darker
+
+
+def water():
+    """The surface of open water in a pit, far too cold to swim in: ripples with shards of
+    ice afloat, over dark water (the rows above the surface stay clear, so the background
+    shows over it as over the castle's lava)."""
+    pic = blank()
+    for x in range(SIZE):
+        crest = 5 + int(round(math.sin(2 * math.pi * x / SIZE + 0.6)))
+        for y in range(crest, SIZE):
+            d = y - crest
+            if d == 0:
+                c = ICE["light"]
+            elif d == 1:
+                c = ICE["mid"]
+            elif d < 4:
+                c = ICE["dark"]
+            elif d < 7:
+                c = WATER[0] if (x + y) % 2 else ICE["dark"]
+            else:
+                c = WATER[0]
+            pic.px[y][x] = c
+    for x0, y, length in ((1, 9, 4), (9, 12, 3), (12, 8, 2)):  # glints of the sky under the surface
+        for x in range(x0, x0 + length):
+            pic.px[y][x] = ICE["deep"]
+    for x0, width in ((2, 5), (11, 3)):  # shards of ice afloat, a shadow under each
+        crest = 5 + int(round(math.sin(2 * math.pi * (x0 + width / 2) / SIZE + 0.6)))
+        for x in range(x0, x0 + width):
+            pic.px[crest - 1][x] = "#ffffff" if x < x0 + width - 1 else SNOW[1]
+            pic.px[crest][x] = SNOW[2]
+            pic.px[crest + 1][x] = ICE["dark"]
+    return pic
+
+
+def deep_water():
+    """The water under the surface tile, darkening downwards, with a faint glint or two."""
+    pic = blank()
+    for y in range(SIZE):
+        for x in range(SIZE):
+            pic.px[y][x] = WATER[0] if y < 3 or (y < 7 and (x + y) % 2) else WATER[1]
+    for x0, y, length in ((4, 4, 3), (12, 9, 2)):
+        for x in range(x0, x0 + length):
+            pic.px[y][x] = ICE["dark"]
+    return pic
+
+
 def crystal_frames():
     """A crystal of ice growing from the ground, with a glint that runs up it: 3 frames 10x14."""
     frames = []
@@ -142,6 +189,8 @@ def tiles():
         ("tile_ice_pine_top", pine(True)),
         ("tile_ice_pine", pine(False)),
         ("tile_ice_snowdrift", snowdrift()),
+        ("tile_ice_water", water()),
+        ("tile_ice_deep_water", deep_water()),
     ]
 
 
