@@ -72,18 +72,24 @@ struct Level {
             // a hundred across when all are woken.
             const char* kinds[] = {"Penguin", "Rabbit", "Shroom", "Spiky"};
             const int across = wakeAll ? 100 : 5;
-            for (int i = 0; i < awake; ++i) {
+            auto penAt = [&](int i, float& left, float& floor) {
                 int pen = i / 3;
-                float left = -11.5f + static_cast<float>(pen % across) * 4.6f;
-                float floor = static_cast<float>(pen / across) * 3.0f;
-                if (i % 3 == 0) {
-                    box({left, floor + 1}, {0.5f, 2});
-                    box({left + 4.1f, floor + 1}, {0.5f, 2});
-                    if (floor > 0 || wakeAll) box({left + 2.05f, floor - 0.25f}, {4.6f, 0.5f});
-                }
+                left = -11.5f + static_cast<float>(pen % across) * 4.6f;
+                floor = static_cast<float>(pen / across) * 3.0f;
+            };
+            float left = 0, floor = 0;
+            for (int i = 0; i < awake; i += 3) {
+                penAt(i, left, floor);
+                box({left, floor + 1}, {0.5f, 2});
+                box({left + 4.1f, floor + 1}, {0.5f, 2});
+                if (floor > 0 || wakeAll) box({left + 2.05f, floor - 0.25f}, {4.6f, 0.5f});
+            }
+            // The ground stands before the monsters arrive, as a map's tile layers load before its objects.
+            groundLayer->setActive(true);
+            for (int i = 0; i < awake; ++i) {
+                penAt(i, left, floor);
                 s.instantiate(kinds[i % 4], {left + 0.9f + static_cast<float>(i % 3) * 1.1f, floor + 0.02f});
             }
-            groundLayer->setActive(true);
             // Dormant ones further on (past every pen when all are woken).
             const float dormantFrom = wakeAll ? 500.0f : 40.0f;
             for (int i = 0; i < dormant; ++i)
