@@ -28,7 +28,6 @@
 #include "promotion/PromotionFeed.h"
 
 #include <nlohmann/json.hpp>
-#include <sqlite3.h>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -115,22 +114,6 @@ struct Report {
     }
 }
 
-std::string integrityCheck(const fs::path& file) {
-    sqlite3* db = nullptr;
-    std::string result = "cannot open";
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
-            sqlite3_step(stmt) == SQLITE_ROW)
-            result = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        else
-            result = sqlite3_errmsg(db);
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close_v2(db);
-    return result;
-}
-
 struct Tally {
     int rounds = 0, corruptStores = 0, lostValues = 0, halfCachedFiles = 0, badLogLines = 0;
     int unexpectedExits = 0, killsAfterAFlush = 0, killsDuringCacheWrite = 0, unfinishedLogTails = 0;
@@ -148,7 +131,7 @@ void checkStore(const fs::path& file, const Report* last, std::int32_t& confirme
         if (confirmed > 0) fault(t.lostValues, round, "the store file is gone");
         return;
     }
-    std::string integrity = integrityCheck(file);
+    std::string integrity = KeyValueStore::integrityCheck(file);
     if (integrity != "ok") fault(t.corruptStores, round, "integrity check: " + integrity);
     KeyValueStore store(file);
     if (!store.movedAsidePath().empty()) {

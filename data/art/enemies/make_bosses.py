@@ -27,6 +27,21 @@ FLASH = {c: "w" for c, _, _ in PALETTE if c not in ("K", "w")}
 FLASH.update({"K": "r"})
 
 
+def legs(p, step, jumping, tucked, lefts, top, bottom, width, colours):
+    """Two block legs that take turns stepping forward by two; both `tucked` in a jump."""
+    a, b = (tucked, tucked) if jumping else ((0, 2) if step else (2, 0))
+    p.rect(lefts[0] - a, top, lefts[0] + width - a, bottom, *colours)
+    p.rect(lefts[1] + b, top, lefts[1] + width + b, bottom, *colours)
+    return p
+
+
+def parts(p, lift, ellipses):
+    """A body drawn from ellipses (x, y, rx, ry, fill, light, dark) in order, lifted by `lift`."""
+    for x, y, rx, ry, *colours in ellipses:
+        p.ellipse(x, y - lift, rx, ry, *colours)
+    return p
+
+
 def eye(p, x, y, pupil="K", white="w"):
     """A two-by-two eye looking left."""
     p.rect(x, y, x + 2, y + 2, white, outline=None)
@@ -68,18 +83,14 @@ def bug(step, jumping=False):
 def bear(step, jumping=False):
     p = Picture(40, 44)
     lift = 2 if jumping else 0
-    # legs
-    a, b = (0, 2) if step else (2, 0)
-    if jumping:
-        a = b = -2
-    p.rect(11 - a, 34 - lift, 19 - a, 43 - lift, "e", "E", "d")
-    p.rect(23 + b, 34 - lift, 31 + b, 43 - lift, "e", "E", "d")
-    p.ellipse(21, 27 - lift, 14, 12, "e", "E", "d")  # the body
-    p.ellipse(19, 29 - lift, 8, 7, "E", "y", "e")  # the belly
-    p.ellipse(17, 13 - lift, 10, 9, "e", "E", "d")  # the head
-    p.ellipse(10, 6 - lift, 3.5, 3.5, "e", "E", "d").ellipse(23, 5 - lift, 3.5, 3.5, "e", "E", "d")  # ears
+    legs(p, step, jumping, -2, (11, 23), 34 - lift, 43 - lift, 8, ("e", "E", "d"))
+    fur, pale = ("e", "E", "d"), ("E", "y", "e")
+    parts(p, lift, [(21, 27, 14, 12, *fur),  # the body
+                    (19, 29, 8, 7, *pale),  # the belly
+                    (17, 13, 10, 9, *fur),  # the head
+                    (10, 6, 3.5, 3.5, *fur), (23, 5, 3.5, 3.5, *fur),  # ears
+                    (9, 16, 5, 3.8, *pale)])  # the snout
     p.dots([(10, 6 - lift), (23, 5 - lift)], "M")
-    p.ellipse(9, 16 - lift, 5, 3.8, "E", "y", "e")  # the snout
     p.rect(5, 13 - lift, 8, 15 - lift, "K", outline=None)  # the nose
     eye(p, 12, 10 - lift)
     eye(p, 18, 10 - lift)
@@ -99,11 +110,7 @@ def stone(step, jumping=False, lava=False):
     p = Picture(44, 44)
     lift = 2 if jumping else 0
     body, light, dark = ("S", "s", "n") if lava else ("s", "W", "S")
-    a, b = (0, 2) if step else (2, 0)
-    if jumping:
-        a = b = 0
-    p.rect(10 - a, 35 - lift, 19 - a, 43 - lift, body, light, dark)
-    p.rect(25 + b, 35 - lift, 34 + b, 43 - lift, body, light, dark)
+    legs(p, step, jumping, 0, (10, 25), 35 - lift, 43 - lift, 9, (body, light, dark))
     p.poly([(4, 30), (2, 18), (8, 7), (20, 2), (34, 4), (42, 14), (41, 30), (34, 38), (12, 38)], body, light, dark)
     p.px = p.shifted(0, -lift).px
     # cracks
@@ -136,15 +143,12 @@ def stone(step, jumping=False, lava=False):
 def kong(step, jumping=False):
     p = Picture(48, 48)
     lift = 3 if jumping else 0
-    a, b = (0, 2) if step else (2, 0)
-    if jumping:
-        a = b = -1
-    p.rect(24 - a, 38 - lift, 32 - a, 47 - lift, "p", "P", "K")  # legs
-    p.rect(35 + b, 38 - lift, 43 + b, 47 - lift, "p", "P", "K")
-    p.ellipse(31, 26 - lift, 15, 14, "p", "P", "K")  # the back
-    p.ellipse(27, 30 - lift, 8, 8, "m", "w", "M")  # the chest
-    p.ellipse(17, 15 - lift, 10.5, 10, "p", "P", "K")  # the head
-    p.ellipse(13, 18 - lift, 7, 6, "E", "y", "e")  # the face
+    legs(p, step, jumping, -1, (24, 35), 38 - lift, 47 - lift, 8, ("p", "P", "K"))
+    fur = ("p", "P", "K")
+    parts(p, lift, [(31, 26, 15, 14, *fur),  # the back
+                    (27, 30, 8, 8, "m", "w", "M"),  # the chest
+                    (17, 15, 10.5, 10, *fur),  # the head
+                    (13, 18, 7, 6, "E", "y", "e")])  # the face
     p.rect(8, 11 - lift, 22, 13 - lift, "K", outline=None)  # the brow
     eye(p, 10, 13 - lift, "r")
     eye(p, 16, 13 - lift, "r")

@@ -99,6 +99,10 @@ public:
     static std::vector<std::filesystem::path> filesOf(const std::filesystem::path& storeFile);
     static void open(const std::filesystem::path& path);
     static void close();
+    // SQLite's full integrity check of a store file, on a connection of its own (as the next
+    // start would open it): "ok" for a sound file, else the first problem or why it cannot
+    // be opened. Slower than the quick check every open makes; for checks after a crash.
+    static std::string integrityCheck(const std::filesystem::path& storeFile);
 
 private:
     using Value = std::variant<std::int32_t, float, std::string>;

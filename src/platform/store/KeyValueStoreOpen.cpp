@@ -174,12 +174,10 @@ KeyValueStore::OpenResult KeyValueStore::tryOpen(const fs::path& path, Map& load
     // FULL: with WAL, every commit syncs the log, so a flush that returned survives power loss.
     if (!run(db_, "PRAGMA synchronous=FULL", &error, &rc)) return failWith(rc, error);
     {
-        Statement check(db_, "PRAGMA quick_check", rc);
-        if (rc == SQLITE_OK) rc = sqlite3_step(check.stmt);
-        if (rc != SQLITE_ROW) return failWith(rc, "PRAGMA quick_check: " + describe(db_, rc));
-        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
-        if (!text || std::string_view(text) != "ok") {
-            std::string problem = text ? text : "no answer";
+        std::string problem;
+        if (!runCheck(db_, "PRAGMA quick_check", problem, rc))
+            return failWith(rc, "PRAGMA quick_check: " + describe(db_, rc));
+        if (problem != "ok") {
             std::replace(problem.begin(), problem.end(), '\n', ' ');
             if (problem.size() > 200) problem = problem.substr(0, 200) + "...";
             return fail(OpenResult::Damaged, "integrity check: " + problem);
@@ -325,6 +323,16 @@ void KeyValueStore::openFile(const fs::path& path) {
         return;
     }
     values_ = std::move(fresh);
+}
+
+std::string KeyValueStore::integrityCheck(const fs::path& storeFile) {
+    sqlite3* db = nullptr;
+    std::string answer;
+    int rc = sqlite3_open_v2(storeFile.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) answer = "cannot open: " + describe(db, rc);
+    else if (!runCheck(db, "PRAGMA integrity_check", answer, rc)) answer = describe(db, rc);
+    sqlite3_close_v2(db);
+    return answer;
 }
 
 }  // namespace gemhop::platform

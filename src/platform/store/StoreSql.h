@@ -35,6 +35,19 @@ inline bool run(sqlite3* db, const char* sql, std::string* error, int* code = nu
     return true;
 }
 
+// Runs one of SQLite's checks ("PRAGMA quick_check" or "PRAGMA integrity_check") on an open
+// file. Returns true when it ran; `answer` is then its first line: "ok" for a sound file,
+// else the first problem found. When it could not run, `rc` says why.
+inline bool runCheck(sqlite3* db, const char* pragma, std::string& answer, int& rc) {
+    Statement check(db, pragma, rc);
+    if (rc == SQLITE_OK) rc = sqlite3_step(check.stmt);
+    if (rc != SQLITE_ROW) return false;
+    auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
+    answer = text ? text : "no answer";
+    rc = SQLITE_OK;
+    return true;
+}
+
 // Only these say the file's bytes are bad. Everything else (a full disk, no permission, too
 // many open files, an I/O error, a lock) is about the moment, not the file.
 inline bool isDamage(int rc) {

@@ -1,12 +1,10 @@
 // Durability: a writer process is killed with SIGKILL at random moments; every value whose
 // flush had returned must be in the file afterwards, and the file must never be corrupt.
-#include "StoreIntegrity.h"
 #include "platform/store/KeyValueStore.h"
 
 #include "platform/services/Log.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -101,7 +99,7 @@ TEST(KeyValueStoreCrash, EveryFlushThatReturnedSurvivesSigkill) {
 
         // A kill in the first moments can come before the writer has made the file at all.
         if (confirmed == 0 && !fs::exists(file)) continue;
-        ASSERT_EQ(integrityCheck(file), "ok");
+        ASSERT_EQ(KeyValueStore::integrityCheck(file), "ok");
         KeyValueStore s(file);
         ASSERT_TRUE(s.movedAsidePath().empty()) << "the store was found corrupt";
         const std::int32_t onDisk = s.getInt("counter", 0);

@@ -1,4 +1,3 @@
-#include "StoreIntegrity.h"
 #include "StoreTestFiles.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -252,6 +251,13 @@ TEST(KeyValueStore, ABrokenFileIsMovedAsideAndTheStoreStartsFresh) {
         bool wasDirectory = fs::is_directory(file);
         std::string original = wasDirectory ? "" : readFile(file);
         bool hadWal = fs::exists(file.string() + "-wal");
+        {
+            // The full check finds each fault too (on a copy: opening may tidy a stale log away).
+            TempDir other;
+            fs::path copy = wasDirectory ? file : other / "store.db";
+            if (!wasDirectory) fs::copy_file(file, copy);
+            EXPECT_NE(KeyValueStore::integrityCheck(copy), "ok");
+        }
 
         LogCapture log;
         {
@@ -281,7 +287,7 @@ TEST(KeyValueStore, ABrokenFileIsMovedAsideAndTheStoreStartsFresh) {
             EXPECT_TRUE(s.flush());
         }
         // The fresh file works like any other.
-        EXPECT_EQ(integrityCheck(file), "ok");
+        EXPECT_EQ(KeyValueStore::integrityCheck(file), "ok");
         LogCapture quiet;
         KeyValueStore again(file);
         EXPECT_EQ(again.getInt("gemsOwned"), 3);
