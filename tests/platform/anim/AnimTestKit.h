@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/AlphaTarget.h"
 #include "platform/services/Log.h"
+#include "support/TempFolder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -46,22 +47,7 @@ private:
     int id_ = 0;
 };
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gemhop-anim-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using TempDir = ::gemhop::testing::TempFolder;
 
 // Records every call an animation event makes, with the frame it came in.
 class EventProbe : public Component, public AlphaTarget {

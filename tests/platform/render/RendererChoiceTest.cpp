@@ -7,6 +7,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RendererChoice.h"
 #include "platform/store/KeyValueStore.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +25,7 @@ namespace {
 
 using Kind = RendererChoice::Kind;
 
-struct TempDir {
-    fs::path path;
-    explicit TempDir(const std::string& name) : path(fs::temp_directory_path() / name) {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
+using TempDir = gemhop::testing::TempFolder;
 
 // A device folder with the given files (e.g. "dri/renderD128").
 void touch(const fs::path& file) {
@@ -43,10 +37,10 @@ void touch(const fs::path& file) {
 
 TEST(RendererChoice, ThePlayerThenWhatWasFoundThenTheMachineDecide) {
     TempDir noGpu("gemhop-devices-none"), dri("gemhop-devices-dri"), nvidia("gemhop-devices-nvidia");
-    touch(noGpu.path / "null");
-    touch(noGpu.path / "dri" / "by-path");  // a DRM folder without a card is no GPU
-    touch(dri.path / "dri" / "renderD128");
-    touch(nvidia.path / "nvidiactl");
+    touch(noGpu.path() / "null");
+    touch(noGpu.path() / "dri" / "by-path");  // a DRM folder without a card is no GPU
+    touch(dri.path() / "dri" / "renderD128");
+    touch(nvidia.path() / "nvidiactl");
     struct Case {
         const char* what;
         const char* player;
@@ -56,15 +50,15 @@ TEST(RendererChoice, ThePlayerThenWhatWasFoundThenTheMachineDecide) {
         bool trial;
     };
     const Case cases[] = {
-        {"no GPU device: software without a try", nullptr, nullptr, &noGpu.path, Kind::Software, false},
-        {"a DRM render node: a try", nullptr, nullptr, &dri.path, Kind::Accelerated, true},
-        {"the NVIDIA device: a try", nullptr, nullptr, &nvidia.path, Kind::Accelerated, true},
-        {"software was found: no try again", nullptr, "software", &dri.path, Kind::Software, false},
-        {"a GPU was found: checked again", nullptr, "accelerated", &noGpu.path, Kind::Accelerated, true},
-        {"the player's software", "software", "accelerated", &dri.path, Kind::Software, false},
-        {"the player's accelerated is kept whatever draws", "accelerated", "software", &noGpu.path,
+        {"no GPU device: software without a try", nullptr, nullptr, &noGpu.path(), Kind::Software, false},
+        {"a DRM render node: a try", nullptr, nullptr, &dri.path(), Kind::Accelerated, true},
+        {"the NVIDIA device: a try", nullptr, nullptr, &nvidia.path(), Kind::Accelerated, true},
+        {"software was found: no try again", nullptr, "software", &dri.path(), Kind::Software, false},
+        {"a GPU was found: checked again", nullptr, "accelerated", &noGpu.path(), Kind::Accelerated, true},
+        {"the player's software", "software", "accelerated", &dri.path(), Kind::Software, false},
+        {"the player's accelerated is kept whatever draws", "accelerated", "software", &noGpu.path(),
          Kind::Accelerated, false},
-        {"words that are not a choice count as none", "fast", "gpu", &noGpu.path, Kind::Software, false},
+        {"words that are not a choice count as none", "fast", "gpu", &noGpu.path(), Kind::Software, false},
     };
     for (const Case& c : cases) {
         KeyValueStore store;
@@ -78,7 +72,7 @@ TEST(RendererChoice, ThePlayerThenWhatWasFoundThenTheMachineDecide) {
 
 TEST(RendererChoice, ChoicesAndFindingsAreKeptInTheStoreFile) {
     TempDir dir("gemhop-renderer-store");
-    fs::path file = dir.path / "store.db";
+    fs::path file = dir.path() / "store.db";
     {
         KeyValueStore store(file);
         RendererChoice::rememberFound(store, Kind::Accelerated);
@@ -101,12 +95,12 @@ TEST(RendererChoice, AWindowCorrectsAGpuFoundEarlierAndKeepsThePlayersChoice) {
     TempDir dir("gemhop-renderer-window");
     auto open = [&](const std::string& option, const char* found) {
         if (found) {
-            KeyValueStore store(KeyValueStore::fileIn(dir.path));
+            KeyValueStore store(KeyValueStore::fileIn(dir.path()));
             store.setString(RendererChoice::kFoundKey, found);
         }
         EngineConfig config;
         config.headless = false;
-        config.userDataDir = dir.path.string();
+        config.userDataDir = dir.path().string();
         config.renderer = option;
         Engine engine(config);
         auto* render = engine.system<RenderSystem>();

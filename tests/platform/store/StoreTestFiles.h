@@ -1,6 +1,7 @@
 #pragma once
 // What the store tests share: a temporary folder, a log listener, and plain file helpers.
 #include "platform/services/Log.h"
+#include "support/TempFolder.h"
 
 #include <stdlib.h>
 
@@ -19,25 +20,7 @@ namespace gemhop::platform::storetest {
 namespace fs = std::filesystem;
 
 // A fresh folder per test (the tests run in parallel), removed afterwards.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "gemhop-store-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        // A test may have taken away the right to change the folder.
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-    fs::path operator/(const char* name) const { return path_ / name; }
-
-private:
-    fs::path path_;
-};
+using TempDir = ::gemhop::testing::TempFolder;
 
 // Collects what the log says while it lives; keeps the console quiet.
 class LogCapture {
