@@ -13,8 +13,9 @@ std::optional<std::string> textOf(const nlohmann::json& value) {
     if (value.is_number_integer() || value.is_number_unsigned() || value.is_boolean()) return value.dump();
     if (value.is_number_float()) {
         double d = value.get<double>();
-        // A whole float (5.0) reads as "5", as its text form elsewhere would.
-        if (d == static_cast<double>(static_cast<std::int64_t>(d)) && d > -1e15 && d < 1e15)
+        // A whole float (5.0) reads as "5", as its text form elsewhere would. The range comes
+        // first: a float beyond any whole number (1e25) must not be converted to one.
+        if (d > -1e15 && d < 1e15 && d == static_cast<double>(static_cast<std::int64_t>(d)))
             return std::to_string(static_cast<std::int64_t>(d));
         return value.dump();
     }

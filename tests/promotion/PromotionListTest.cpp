@@ -42,7 +42,7 @@ TEST(PromotionList, ReadsGoodEntriesAndSkipsBrokenOnes) {
     whole["score"] = 2.0;
     list.push_back(whole);
     for (auto [key, value] : {std::pair<const char*, json>{"score", 5.5}, {"score", "five"}, {"score", ""}, {"score", json()},
-                              {"score", "99999999999"}, {"name", json::array()}, {"id", json::object()}}) {
+                              {"score", "99999999999"}, {"score", 1.1e25}, {"name", json::array()}, {"id", json::object()}}) {
         json bad = base("bad");
         bad[key] = value;
         list.push_back(bad);
