@@ -2,6 +2,7 @@
 #include "platform/core/DataError.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/services/Log.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -67,8 +68,8 @@ TEST(PhysicsSettings, FaultsNameTheFileAndTheEntry) {
 }
 
 TEST(PhysicsSettings, UnreadableFileFallsBackToDefaultsWithAnError) {
-    auto dir = std::filesystem::temp_directory_path() / "gemhop-physics-settings-test";
-    std::filesystem::create_directories(dir);
+    gemhop::testing::TempFolder folder("gemhop-physics-settings");
+    const std::filesystem::path& dir = folder.path();
     std::ofstream(dir / "broken.json") << "{ \"gravity\": [0, ";
     std::ofstream(dir / "faulty.json") << R"({"gravity": [0, -1], "collisions": {"x": [1]}})";
     std::vector<std::string> errors;
@@ -87,7 +88,6 @@ TEST(PhysicsSettings, UnreadableFileFallsBackToDefaultsWithAnError) {
     }
     Log::setConsoleOutput(true);
     Log::removeListener(id);
-    std::filesystem::remove_all(dir);
 }
 
 // The game's own matrix: what the monsters, the player and the camera triggers rely on.

@@ -8,6 +8,7 @@
 #include "platform/render/Texture.h"
 #include "platform/render/WindowInput.h"
 #include "support/Harness.h"
+#include "support/TempFolder.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -307,8 +308,8 @@ TEST(RenderSystem, AWindowedEngineTurnsWindowEventsIntoQuitAndPause) {
         void onApplicationPause(bool paused) override { calls.push_back(paused); }
     };
     setenv("SDL_VIDEODRIVER", "dummy", 0);  // no display needed
-    auto dir = std::filesystem::temp_directory_path() / "gemhop-window-test";
-    std::filesystem::create_directories(dir);
+    gemhop::testing::TempFolder folder("gemhop-window-test");
+    const std::filesystem::path& dir = folder.path();
     EngineConfig config;
     config.headless = false;
     config.userDataDir = dir.string();
@@ -353,5 +354,4 @@ TEST(RenderSystem, AWindowedEngineTurnsWindowEventsIntoQuitAndPause) {
         EXPECT_TRUE(engine.quitRequested());
         EXPECT_GT(render->framesDrawn(), 0);
     }
-    std::filesystem::remove_all(dir);
 }
