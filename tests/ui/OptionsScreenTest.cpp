@@ -11,6 +11,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
 #include "support/Harness.h"
+#include "support/TempFolder.h"
 #include "ui/ControlsPage.h"
 #include "ui/MainMenuManager.h"
 #include "ui/OptionsScreen.h"
@@ -18,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 
 using namespace gemhop;
@@ -31,16 +31,6 @@ namespace {
 constexpr const char* kOptionsScreen = "Options/Screen";
 constexpr const char* kOptionsSettings = "Options/Screen/Settings/Box/";
 constexpr const char* kOptionsControls = "Options/Screen/Controls/Box/";
-
-struct OptionsFolder {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("gemhop-options-" + std::to_string(std::random_device{}()));
-    OptionsFolder() { std::filesystem::create_directories(path); }
-    ~OptionsFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
 
 struct OptionsMenu {
     Harness h;
@@ -60,9 +50,9 @@ struct OptionsMenu {
 };
 
 TEST(OptionsScreen, ChangesAreStoredAppliedAtOnceAndReadBackAtTheNextStart) {
-    OptionsFolder folder;
+    gemhop::testing::TempFolder folder("gemhop-options");
     {
-        OptionsMenu m(HarnessOptions{.userDataDir = folder.path});
+        OptionsMenu m(HarnessOptions{.userDataDir = folder.path()});
         ASSERT_EQ(m.menu->state, 1);
         EXPECT_EQ(m.mixer().groupVolume(Mixer::Group::Music), 1.0f);
         m.tap("MainMenu/SmallButtons/OptionsButton");
@@ -98,7 +88,7 @@ TEST(OptionsScreen, ChangesAreStoredAppliedAtOnceAndReadBackAtTheNextStart) {
         EXPECT_FALSE(OptionsScreen::takesBack());
         EXPECT_EQ(m.menu->state, 1);
     }
-    OptionsMenu again(HarnessOptions{.userDataDir = folder.path});
+    OptionsMenu again(HarnessOptions{.userDataDir = folder.path()});
     EXPECT_FLOAT_EQ(again.mixer().groupVolume(Mixer::Group::Music), 0.8f);
     EXPECT_FLOAT_EQ(again.mixer().groupVolume(Mixer::Group::Effects), 0.9f);
     DisplaySettings shown = DisplaySettings::load(KeyValueStore::instance());
@@ -144,10 +134,10 @@ TEST(OptionsScreen, OverThePausePanelBackClosesItAndTheLevelStaysPaused) {
 }
 
 TEST(ControlsPage, RebindingShowsTheConflictStoresBothAndTheNextStartReadsThem) {
-    OptionsFolder folder;
+    gemhop::testing::TempFolder folder("gemhop-options");
     const std::string c = kOptionsControls;
     {
-        OptionsMenu m(HarnessOptions{.userDataDir = folder.path});
+        OptionsMenu m(HarnessOptions{.userDataDir = folder.path()});
         m.tap("MainMenu/SmallButtons/OptionsButton");
         m.tap(std::string(kOptionsSettings) + "ControlsButton");
         ASSERT_NE(m.h.find(c + "JumpKey0"), nullptr);
@@ -191,7 +181,7 @@ TEST(ControlsPage, RebindingShowsTheConflictStoresBothAndTheNextStartReadsThem) 
         EXPECT_FLOAT_EQ(m.h.engine().input().stickDeadzone(), 0.4f);
     }
     {
-        OptionsMenu again(HarnessOptions{.userDataDir = folder.path});
+        OptionsMenu again(HarnessOptions{.userDataDir = folder.path()});
         const KeyBindings& b = again.h.engine().input().bindings();
         EXPECT_EQ(b.keys(Action::Jump, InputDevice::Keyboard), (KeyBindings::Slots{Key::Z, Key::Up}));
         EXPECT_EQ(b.keys(Action::Fire, InputDevice::Pad), (KeyBindings::Slots{Key::PadY, Key::PadB}));
